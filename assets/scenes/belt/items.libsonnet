@@ -1,0 +1,42 @@
+// What each item does in one slot: the marker that it is, and what else happens when it is put in,
+// set and ejected.
+
+local act = import '../lib/actions.libsonnet';
+local gadgets = import 'gadgets.libsonnet';
+local roster = import 'roster.libsonnet';
+
+function(side)
+  local plain(item) = item {
+    marker: side + '_' + item.kind,
+    // The object that is switched to put it in.
+    object: self.marker,
+    onInsert: [],
+    onSet: [],
+    onEject: [],
+  };
+  local sounding(item, sound) = plain(item) { onSet: act.play(sound), onEject: act.stop(sound) };
+  local fighter(item) = sounding(item, roster.standbyLoop(item, side));
+
+  // The one-side call of Dedev's right half switches the left one's marker off. Its shell stays in
+  // the slot, drained, until it is set again or ejected.
+  local rarud3 = plain(roster.rarud3) + if side == 'R' then {} else {
+    object: 'L_RarudAD_III_Shell',
+    onInsert: act.on(self.marker),
+    onSet: act.on(self.marker),
+  };
+
+  {
+    main: std.map(fighter, roster.main),
+    legends: std.map(fighter, roster.legends),
+    fevers: [sounding(item, item.kind + '_Set') for item in roster.fevers],
+    specials: [
+      plain(roster.superBuckle),
+      plain(roster.hyper),
+      plain(roster.wrendal),
+      plain(roster.laser) + gadgets.laser(side),
+      plain(roster.virez) + gadgets.virez(side),
+      rarud3,
+      plain(roster.dedev) + gadgets.dedevHalf(side),
+    ] + self.fevers,
+    all: self.main + self.legends + self.specials,
+  }

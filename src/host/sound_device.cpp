@@ -1,0 +1,60 @@
+#include "host/sound_device.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <AL/alext.h>
+
+namespace kelvado {
+namespace {
+
+/// More than any scene has sound sources, so that no call is ever dropped.
+constexpr ALCint kVoices = 1024;
+
+/// Each backend complains at length about a missing sound card; the host says it once.
+class HushedErrors {
+ public:
+  HushedErrors() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  HushedErrors(const HushedErrors&) = delete;
+  HushedErrors& operator=(const HushedErrors&) = delete;
+  ~HushedErrors() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault(const std::filesystem::path& config) {
+  // OpenAL Soft takes its buffering from a file only. One that the user has named stands.
+  setenv("ALSOFT_CONF", config.c_str(), 0);
+  const HushedErrors hushed;
+  return Adopt(alcOpenDevice(nullptr));
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::Adopt(ALCdevice* device, std::vector<ALCint> attributes) {
+  if (!device) return nullptr;
+  auto sound = std::make_unique<SoundDevice>();
+  sound->device_.reset(device);
+  attributes.insert(attributes.end(), {ALC_MONO_SOURCES, kVoices, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                       ALC_HRTF_SOFT, ALC_FALSE, 0});
+  sound->context_.reset(alcCreateContext(device, attributes.data()));
+  if (!sound->context_ || !alcMakeContextCurrent(sound->context_.get())) return nullptr;
+  return sound;
+}
+
+void SoundDevice::Release(ALCcontext* context) {
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+}
+
+}  // namespace kelvado
