@@ -1,12 +1,13 @@
 # The front door. Every target first installs the packages it needs.
 
 INSTALL := tools/install-packages
+HEADLESS := SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 1600x900x24 -noreset'
 JOBS := $(shell getconf _NPROCESSORS_ONLN)
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 
 configure = cmake --preset $(1) --log-level=WARNING >/dev/null
 build = $(call configure,$(1)) && cmake --build build/$(1)
-check = $(call build,$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
+ctest = ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: all run test test-sanitize test-aarch64 lint format bench clean
 .NOTPARALLEL:
@@ -20,21 +21,24 @@ run: all
 
 test:
 	@$(INSTALL) build test
-	$(call check,release)
+	$(call build,release)
+	$(HEADLESS) $(call ctest,release)
 
 test-sanitize:
 	@$(INSTALL) build test
-	$(call check,sanitize)
+	$(call build,sanitize)
+	$(HEADLESS) $(call ctest,sanitize)
 
 test-aarch64:
 	@$(INSTALL) build aarch64
-	$(call check,aarch64)
+	$(call build,aarch64)
+	$(call ctest,aarch64)
 
 lint:
 	@$(INSTALL) build bench lint
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call configure,bench)
-	run-clang-tidy-19 -p build/bench -j $(JOBS) -quiet
+	run-clang-tidy-19 -p build/release -j $(JOBS) -quiet
 
 format:
 	@$(INSTALL) lint
@@ -42,8 +46,8 @@ format:
 
 bench:
 	@$(INSTALL) build bench
-	$(call build,bench)
-	xvfb-run --auto-servernum --server-args='-screen 0 1600x900x24' build/bench/bin/bench
+	$(call configure,bench) && cmake --build build/release
+	$(HEADLESS) build/release/bin/bench
 
 clean:
 	rm -rf build

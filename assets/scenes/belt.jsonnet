@@ -44,7 +44,7 @@ local soloLever = ui.lever(
 ) {
   // The lamp and the fanfare of a buckle that has the belt to itself.
   children+: [
-    ui.lamp(132, 20, ui.orange, { name: 'One_Side_On_Library', children: [ui.sound('Solo_Fanfare')] }),
+    ui.lamp(132, 20, ui.orange, { name: 'One_Side_On_Library', children+: [ui.sound('Solo_Fanfare')] }),
   ],
 };
 

@@ -15,7 +15,7 @@ local toy(column, name, title, blurb, colour, picture, actions) =
 // Covers the menu while a toy loads, and lifts again should the load fail.
 local curtain(name, children) = ui.hidden(name) + ui.solid + ui.script('DestroyObj') + ui.fadeIn {
   rect: ui.canvas,
-  image: { colour: ui.faded(ui.night, 0.94) },
+  image: { colour: ui.night },
   children: [ui.art('belt/lens', ui.square(450, 150, 100))] + children,
 };
 local draw(name) = act.call(name, 'DestroyObj.ActivateMe') + act.call(name, 'DestroyObj.Des_4_obj');
@@ -70,7 +70,7 @@ local open(scene) = draw('Curtain') + act.callWith('Curtain', 'Loadscene.LoadSce
 
     curtain('Loading', [
       ui.heading('Buckling up', [0, 214, 900, 32], 24),
-      ui.well([270, 254, 360, 28]),
+      ui.panel([270, 254, 360, 28]),
       { name: 'Loading_Bar', rect: [274, 244, 352, 48], slider: { colour: ui.brass, knob: false } },
       ui.label('', [0, 290, 900, 28], 19, ui.dim) + ui.named('Loading_Text'),
       ui.solid { rect: ui.canvas },  // The bar is not for dragging.

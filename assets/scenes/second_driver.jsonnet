@@ -20,7 +20,7 @@ local bay(index) =
   // A controller takes a second to light up.
   local plugIn = act.play('ui_insert') + act.on(own('_Controller')) + act.off(own('_Lamp'))
                  + act.call(own('_Lamp'), 'CreateObj_1S.Cre_obj1S');
-  local lamp = ui.lamp(60, 128, ui.green, ui.hidden(own('_Lamp')) + ui.script('CreateObj_1S'), 20);
+  local lamp = ui.lamp(42, 130, ui.green, ui.hidden(own('_Lamp')) + ui.script('CreateObj_1S'), 20);
 
   local panel(name, title, colour, children) =
     ui.sliced('ui/round', ui.inside(screen), roster.hex(colour), 12) + ui.hidden(own(name))

@@ -36,7 +36,7 @@ local controls = {
 };
 
 local belt = {
-  Dual_On: call(host, 'Both slots, engage!', 'Dual', 2.3),
+  Dual_On: call(host, 'Both slots!', 'Dual', 2.3),
   Ready_Fight: call(host, 'Stand ready. Go!', 'Ready', 2.8),
   Dual_Ready_Fight: call(host, 'Side by side. Go!', 'Ready', 3),
   Solo_Fanfare: effect([[music.note(0.11, 'triangle', degree, '0.5') for degree in [0, 2, 4, 7]]

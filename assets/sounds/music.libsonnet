@@ -17,9 +17,12 @@ local rest(seconds) = 'synth ' + samples(seconds) + ' sine 100 vol 0';
 local layer(stretch, sounds) = 'layer ' + stretch + ' ' + std.join(' : ', sounds) + '\n';
 
 local drums(step) = {
-  k: hit(step, 'sine 170/38', '0.8'),
-  s: hit(step, 'pinknoise', '0.55', 'highpass 500'),
-  h: hit(step, 'whitenoise', '0.1', 'highpass 6000'),
+  local within(seconds, wave, volume, effects='') =
+    local length = std.min(seconds, step);
+    hit(length, wave, volume, effects) + ' pad 0 ' + (std.floor(step * rate) - std.floor(length * rate)) + 's',
+  k: within(0.16, 'sine 170/38', '0.8'),
+  s: within(0.11, 'pinknoise', '0.55', 'highpass 500'),
+  h: within(0.035, 'whitenoise', '0.12', 'highpass 5000'),
   '.': rest(step),
 };
 
@@ -56,10 +59,10 @@ local tune(theme, bars, beat=theme.beat) =
   ])
   + layer('tune', std.repeat(bar, bars));
 
-local chord(stretch, seconds, wave) = std.join('', [
-  layer(stretch, [note(seconds, wave, degree, '0.3')])
-  for degree in [-14, 0, 2, 4, 7]
-]);
+// Each note is a channel of its own until they are mixed down.
+local closingChord(seconds, wave) =
+  local notes = std.join(' ', [wave + ' ' + pitch(degree) for degree in [-14, 0, 2, 4, 7]]);
+  layer('ending', ['channels 5 ' + hit(seconds, notes, '0.5', 'remix -')]);
 
 {
   hit: hit,
@@ -76,10 +79,10 @@ local chord(stretch, seconds, wave) = std.join('', [
   call(voice, line, theme, seconds)::
     local music = motif(theme);
     'seconds=' + seconds + '\n' + $.speak(voice, line) + tune(music, 4)
-    + chord('ending', std.min(0.6, seconds / 3), music.wave),
+    + closingChord(std.min(0.6, seconds / 3), music.wave),
 
   // The line and a closing chord.
-  shout(voice, line, ring=0.6):: $.speak(voice, line) + chord('ending', ring, 'sawtooth'),
+  shout(voice, line, ring=0.6):: $.speak(voice, line) + closingChord(ring, 'sawtooth'),
 
   // To go ahead of a call: a drum roll that lets another voice speak first.
   roll(seconds):: layer('opening', std.repeat([drums(1 / 16).s], std.floor(seconds * 16))),

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 #include "engine/engine.h"
 #include "host/mixer.h"
@@ -31,8 +30,6 @@ class Host final : private Journal {
 
   /// Waits for the next frame's turn and runs it. Returns false once the app is to end.
   bool RunFrame();
-
-  const Engine& RunningEngine() const { return engine_; }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -16,7 +16,8 @@ namespace {
 bool IsRoutable(const sockaddr* address) {
   if (address && address->sa_family == AF_INET) {
     constexpr in_addr_t kLinkLocal = 0xA9FE;  // 169.254
-    return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 16 != kLinkLocal;
+    return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 16 !=
+           kLinkLocal;
   }
   return address && address->sa_family == AF_INET6 &&
          !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);

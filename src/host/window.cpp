@@ -18,8 +18,9 @@ constexpr std::int64_t kMousePointer = std::numeric_limits<std::int64_t>::min();
 
 bool HasGpu() {
   std::error_code ignored;
-  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidia0", "/dev/dxg"},
-                             [&](const char* node) { return std::filesystem::exists(node, ignored); });
+  return std::ranges::any_of(
+      std::array{"/dev/dri", "/dev/nvidia0", "/dev/dxg"},
+      [&](const char* node) { return std::filesystem::exists(node, ignored); });
 }
 
 /// With no display SDL falls back on drivers that draw into nothing.
@@ -49,9 +50,9 @@ Window::Window()
                                static_cast<int>(kCanvas.width * kFirstScale),
                                static_cast<int>(kCanvas.height * kFirstScale),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
-      renderer_(window_ ? SDL_CreateRenderer(window_.get(), -1,
-                                             HasGpu() ? SDL_RENDERER_PRESENTVSYNC : 0)
-                        : nullptr) {
+      renderer_(
+          window_ ? SDL_CreateRenderer(window_.get(), -1, HasGpu() ? SDL_RENDERER_PRESENTVSYNC : 0)
+                  : nullptr) {
   if (!renderer_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 }
 
@@ -112,7 +113,8 @@ PointerEvent Window::Mouse(Phase phase, int x, int y) const {
 
 PointerEvent Window::Finger(Phase phase, const SDL_TouchFingerEvent& finger) const {
   const Vec2 size = PixelSize();
-  return {phase, finger.fingerId, CurrentViewport().ToCanvas({finger.x * size.x, finger.y * size.y})};
+  return {phase, finger.fingerId,
+          CurrentViewport().ToCanvas({finger.x * size.x, finger.y * size.y})};
 }
 
 }  // namespace kelvado

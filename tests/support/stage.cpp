@@ -1,7 +1,6 @@
 #include "support/stage.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <variant>
 
@@ -34,6 +33,12 @@ Stage::Stage(const Scenes& scenes, const Settings& settings) {
   opening_ = TakeTrace(0);
 }
 
+Stage::Stage(const std::filesystem::path& folder, const std::string& firstScene)
+    : dropsChatter_(true),
+      replay_(
+          std::make_unique<Replay>(EngineSetup{folder, AllScripts()}, firstScene, kFps, trace_)),
+      opening_(TakeTrace(0)) {}
+
 std::string Stage::Run(std::string steps) {
   const std::int64_t firstFrame = replay_->Frame() + 1;
   std::ranges::replace(steps, ';', '\n');
@@ -48,6 +53,7 @@ std::string Stage::TakeTrace(std::int64_t firstFrame) {
   std::ostringstream brief;
   std::string event;
   for (std::int64_t frame = 0; lines >> frame && std::getline(lines, event);) {
+    if (dropsChatter_ && (event.starts_with(" log ") || event.starts_with(" play ui_"))) continue;
     if (brief.tellp() > 0) brief << "; ";
     brief << static_cast<double>(frame - firstFrame) / kFps
           << (event.starts_with(" play ") ? event.substr(5) : event);

@@ -21,6 +21,8 @@ class Stage {
 
   explicit Stage(const Scenes& scenes, const Settings& settings = {});
   explicit Stage(const std::string& objects) : Stage(Scenes{{"Test", objects}}) {}
+  /// For scenes from elsewhere. Their log lines and the clicks of their keys are not reported.
+  Stage(const std::filesystem::path& folder, const std::string& firstScene);
 
   /// Runs steps parted by ';' and returns what they made happen, in short:
   ///   "0 Dual_On; 2.3 stop Loop; 2.3 error Victory on Host: empty reference in Hyper"
@@ -38,6 +40,7 @@ class Stage {
   std::string TakeTrace(std::int64_t firstFrame);
 
   TempFolder folder_;
+  bool dropsChatter_ = false;
   std::ostringstream trace_;
   std::unique_ptr<Replay> replay_;
   std::string opening_;

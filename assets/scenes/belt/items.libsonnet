@@ -25,18 +25,29 @@ function(side)
     onSet: act.on(self.marker),
   };
 
+  // For the items that the levers do not simply call out.
+  local notes = {
+    Super_Buckle: 'Pull Dual call with a buckle from Magnum to Fantasy opposite.',
+    Hyper: 'Press the finisher with a main or legend buckle opposite.',
+    Wrendal: 'Wrendal answers to the Solo call only.',
+    RarudAD_IX: 'Put in both halves, unset, to revolve. Solo calls the right half.',
+    Fever: 'Fever buckles ignore the levers. Tap one to hear it.',
+  };
+  local noted(note) = { onInsert+: act.on(side + '_' + note + '_Note') };
+
   {
+    notes: { [side + '_' + note + '_Note']: notes[note] for note in std.objectFields(notes) },
     main: std.map(fighter, roster.main),
     legends: std.map(fighter, roster.legends),
-    fevers: [sounding(item, item.kind + '_Set') for item in roster.fevers],
+    fevers: [sounding(item, item.kind + '_Set') + noted('Fever') for item in roster.fevers],
     specials: [
-      plain(roster.superBuckle),
-      plain(roster.hyper),
-      plain(roster.wrendal),
+      plain(roster.superBuckle) + noted('Super_Buckle'),
+      plain(roster.hyper) + noted('Hyper'),
+      plain(roster.wrendal) + noted('Wrendal'),
       plain(roster.laser) + gadgets.laser(side),
       plain(roster.virez) + gadgets.virez(side),
       rarud3,
-      plain(roster.dedev) + gadgets.dedevHalf(side),
+      plain(roster.dedev) + gadgets.dedevHalf(side) + noted('RarudAD_IX'),
     ] + self.fevers,
     all: self.main + self.legends + self.specials,
   }

@@ -1,5 +1,5 @@
-// One slot of the belt. It only ever takes an item while it is empty: whatever sits in it covers
-// the way to the drawer, and brings its own keys, which know what there is to stop.
+// One slot of the belt. It only ever takes an item while it is empty: filling it switches the way
+// to the drawer off, and each item brings its own keys, which know what there is to stop.
 
 local act = import '../lib/actions.libsonnet';
 local pieces = import '../lib/pieces.libsonnet';
@@ -18,7 +18,7 @@ function(side)
   local keysX = if left then 16 else 700;
 
   local openDrawer = act.call(own('Drawer'), 'HideAndShowUI.ShowUI');
-  local filled = act.call(own('Slot'), 'ShowList.Show_Impact') + gadgets.afterChange(side);
+  local filled = act.off(own('Empty')) + act.call(own('Slot'), 'ShowList.Show_Impact') + gadgets.afterChange(side);
   local emptied =
     act.call(own('Items'), 'HideObject.Hide_Impact')
     + act.call(own('Slot'), 'ShowAndHideBuckleList.ListImpact')
@@ -72,9 +72,8 @@ function(side)
     drawFever:
       act.play('Fever_Draw') + act.call(own('Items'), 'RandomSlot.SlotRandom')
       + act.call(own('Reel'), 'DestroyObj.ActivateMe') + act.call(own('Reel'), 'DestroyObj.Des_obj')
-      + act.off(own('Empty'))
-      + act.each(function(name) act.call(name, 'CreateObj.Cre_obj_3'), [own('Buckle'), own('Advice')])
-      + act.call('Data_' + side, 'CreateObj.Cre_obj'),
+      + act.off(own('Empty')) + act.on(own('Fever_Note'))
+      + act.each(function(name) act.call(name, 'CreateObj.Cre_obj_3'), [own('Buckle'), 'Data_' + side]),
 
     object: {
       name: own('Slot'),
@@ -82,7 +81,8 @@ function(side)
         ShowList: { List_Show: [own('Buckle'), own('Advice'), 'Data_' + side] },
         ShowAndHideBuckleList: {
           List_Show: [own('Empty'), 'One_Side_On_Library', 'GVicObj'],
-          List_Hide: [own('Buckle'), own('Advice'), own('Set_Advice'), 'Data_' + side, 'Set_' + side],
+          List_Hide: [own('Buckle'), own('Advice'), own('Set_Advice'), 'Data_' + side, 'Set_' + side]
+                     + std.objectFields(items.notes),
         },
       },
       children: [
@@ -115,10 +115,9 @@ function(side)
       rect: [if left then 12 else 694, 302, 194, 112],
       children: [
         advice(' slot', 'Empty. Tap it to choose a buckle.'),
-        advice(' slot', 'Tap the buckle to set it. Hold it to eject.')
-        + ui.hidden(own('Advice')) + ui.script('CreateObj'),
+        advice(' slot', 'Tap the buckle to set it. Hold it to eject.') + ui.hidden(own('Advice')),
         advice(' slot is set', 'Pull a lever to call it. The finisher needs both slots.')
         + ui.hidden(own('Set_Advice')),
-      ],
+      ] + [advice(' slot', items.notes[name]) + ui.hidden(name) for name in std.objectFields(items.notes)],
     },
   }

@@ -42,7 +42,10 @@ local hex = (import 'roster.libsonnet').hex;
 
   // A socket and its light. Mix a name and a state into the light.
   lamp(x, y, colour, light, size=32):: $.art('ui/lamp_socket', $.square(x, y, size)) {
-    children: [$.art('ui/lamp', [0, 0, size, size], colour) + $.fadeIn + light],
+    children: [
+      $.art('ui/lamp', [0, 0, size, size], colour) + $.fadeIn
+      + { children: [$.art('ui/glow', $.square(size / 2, size / 2, size / 2.6))] } + light,
+    ],
   },
 
   // Mix-ins
