@@ -1,0 +1,116 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "figure.h"
+#include "host/host.h"
+
+namespace kelvado {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// A program from beside this one, running from its first line of output until this goes.
+class Child {
+ public:
+  explicit Child(const std::string& name) {
+    std::string path = AssetsBesideProgram().parent_path() / "bin" / name;
+    // The app logs in its first frame, which follows the menu's first picture.
+    std::string flag = "--debug-log";
+    const std::array<char*, 3> arguments{path.data(), flag.data(), nullptr};
+    if (pipe(pipe_.data()) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_[1], STDOUT_FILENO);
+
+    const Clock::time_point began = Clock::now();
+    const int failure =
+        posix_spawn(&id_, path.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_[1]);
+    char first = 0;
+    if (failure || read(pipe_[0], &first, 1) != 1) throw std::runtime_error(name + " did not run");
+    launch_ = Clock::now() - began;
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+    close(pipe_[0]);
+  }
+
+  double LaunchMilliseconds() const { return launch_.count() * 1000; }
+
+  double PercentOfACore(Seconds over) const {
+    const double before = ProcessorSeconds();
+    std::this_thread::sleep_for(over);
+    return 100 * (ProcessorSeconds() - before) / over.count();
+  }
+
+  double PeakMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    for (std::string word; status >> word;) {
+      if (word == "VmHWM:" && status >> word) return std::stod(word) / 1024;
+    }
+    throw std::runtime_error("cannot read the peak memory");
+  }
+
+ private:
+  double ProcessorSeconds() const {
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+      throw std::runtime_error("cannot read the processor time");
+    }
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  }
+
+  pid_t id_ = 0;
+  std::array<int, 2> pipe_{};
+  Seconds launch_{};
+};
+
+double MedianLaunch(const std::string& name) {
+  std::array<double, 15> launches{};
+  for (double& launch : launches) launch = Child(name).LaunchMilliseconds();
+  std::ranges::sort(launches);
+  return launches[launches.size() / 2];
+}
+
+}  // namespace
+
+std::vector<Figure> MeasureWholePrograms() {
+  // The same drawing and the same sound for the app and its floor, on any machine.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("ALSOFT_CONF", (AssetsBesideProgram() / "openal.conf").c_str(), 1);
+
+  const double launchFloor = MedianLaunch("empty_window");
+  const double launch = MedianLaunch("kelvado");
+  const double idleFloor = Child("empty_window").PercentOfACore(Seconds(4));
+  const double idle = Child("kelvado").PercentOfACore(Seconds(4));
+  const double memoryFloor = Child("empty_window").PeakMegabytes();
+  const double memory = Child("every_clip").PeakMegabytes();
+  return {
+      {"Launch to the menu's first frame", "ms", launch, "an empty window with sound", launchFloor,
+       "2× or less", launch <= 2 * launchFloor},
+      {"Processor use on a still screen", "%", idle, "that window at 60 Hz", idleFloor,
+       "within 2 points", idle <= idleFloor + 2},
+      {"Peak memory after every clip of the belt", "MB", memory, "that window", memoryFloor,
+       "64 MB more, or less", memory <= memoryFloor + 64},
+  };
+}
+
+}  // namespace kelvado
