@@ -4,6 +4,7 @@ INSTALL := tools/install-packages
 HEADLESS := SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 1600x900x24 -noreset'
 JOBS := $(shell getconf _NPROCESSORS_ONLN)
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
+RECIPES = $(shell find assets -name '*sonnet')
 
 configure = cmake --preset $(1) --log-level=WARNING >/dev/null
 build = $(call configure,$(1)) && cmake --build build/$(1)
@@ -37,12 +38,14 @@ test-aarch64:
 lint:
 	@$(INSTALL) build bench lint
 	@clang-format --dry-run --Werror $(SOURCES)
+	@jsonnetfmt --test $(RECIPES) || { echo 'Jsonnet is not formatted: run make format'; exit 1; }
 	$(call configure,bench)
 	run-clang-tidy-19 -p build/release -j $(JOBS) -quiet
 
 format:
-	@$(INSTALL) lint
+	@$(INSTALL) build lint
 	@clang-format -i $(SOURCES)
+	@jsonnetfmt -i $(RECIPES)
 
 bench:
 	@$(INSTALL) build bench

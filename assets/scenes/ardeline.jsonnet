@@ -65,8 +65,11 @@ local formKey(index) =
   ui.script('ShowAndHideList', {
     List_Show: [form.marker],
     List_Hide: [other.marker for other in forms if other != form],
-  }) + ui.key(form.label + '_Key', form.label, rect,
-              ui.tap + standDown + act.call(form.label + '_Key', 'ShowAndHideList.ListImpact'), ui.navy);
+  }) + ui.key(form.label + '_Key',
+              form.label,
+              rect,
+              ui.tap + standDown + act.call(form.label + '_Key', 'ShowAndHideList.ListImpact'),
+              ui.navy);
 
 // A form is its lit key and the ring of its colour around the socket.
 local formMarker(index) =
@@ -88,10 +91,13 @@ local holder(index) =
   local takeOut = if item.kind == 'Arms' then act.off('Morvath_Arms_Holder') else holders('Holder_Impact');
   ui.vacancy('In use', rect) {
     children: [
-      ui.key(morvath(item, '_Holder'), '', ui.inside(rect),
+      ui.key(morvath(item, '_Holder'),
+             '',
+             ui.inside(rect),
              act.play('ui_insert') + standDown + undock + wake + act.off('Ardeline_Buckle')
              + act.each(act.on, [morvath(item, '_Buckle'), 'Set_Remove', 'Data_Library'])
-             + takeOut + ardeline('Buckle_Impact'), ui.navy) {
+             + takeOut + ardeline('Buckle_Impact'),
+             ui.navy) {
         children: pieces.buckle(item, ui.square(42, 33, 56)) + [ui.heading(item.label, [0, 61, 84, 20], 14)],
       },
     ],
@@ -104,7 +110,10 @@ local takeOutRect = [780, 316, 108, 98];
 
 // The finisher comes out as the lever's call begins.
 local lever(name, value, colour, handler) = ui.lever(
-  name, value, leverRect, colour,
+  name,
+  value,
+  leverRect,
+  colour,
   hush + ardeline(handler) + act.on('Side_Fight_Buckle')
   + act.call('Ardeline_Strike', 'Createfang.Cre_fang'),
 ) + ui.popIn { active: false };
@@ -162,9 +171,12 @@ ui.toy('Ardeline', roster.hex('14605e'), [
   ui.lamp(520, 182, ui.red, ui.hidden('Ardeline_Fight')),
   ui.flash('Strike_Flash', atSocket(250), ui.cream),
 ] + [formKey(i) for i in std.range(0, 4)] + [formMarker(i) for i in std.range(0, 4)] + [
-  ui.key('Reset_Key', 'Reset', [12, 322, 124, 92],
+  ui.key('Reset_Key',
+         'Reset',
+         [12, 322, 124, 92],
          act.play('ui_eject') + act.call('Ardeline', 'RemoveBuckleSet.SetRemover') + standDown
-         + act.off('Buckle_Creation') + undock, ui.red),
+         + act.off('Buckle_Creation') + undock,
+         ui.red),
 
   ui.panel([144, 316, 624, 98]) + ui.named('Rack')
   + ui.script('ArdelineHolderController', namesakes(
@@ -175,15 +187,21 @@ ui.toy('Ardeline', roster.hex('14605e'), [
   ui.hidden('Set_Remove') {
     children: [
       ui.advice('Press Set to bring out a lever.'),
-      ui.key('Take_Out_Key', 'Take out', takeOutRect,
+      ui.key('Take_Out_Key',
+             'Take out',
+             takeOutRect,
              act.play('ui_eject') + standDown + undock + act.off('Data_Library') + act.on('Ardeline_Buckle')),
     ],
   },
 
-  ui.key('Set_Key', 'Set', setRect,
+  ui.key('Set_Key',
+         'Set',
+         setRect,
          act.play('ui_latch') + wake
          + act.each(act.on, ['Ardeline_Fight', 'Ardeline_Systems', 'Fight_Library'])
-         + act.off('Ardeline_Strike') + ardeline('Set_Impact'), ui.blue, 21),
+         + act.off('Ardeline_Strike') + ardeline('Set_Impact'),
+         ui.blue,
+         21),
   ui.vacancy('Warning or creation lever', leverRect),
   ui.vacancy('Finisher', finishRect),
   ui.hidden('Fight_Library') {
@@ -191,8 +209,12 @@ ui.toy('Ardeline', roster.hex('14605e'), [
       ui.advice('Pull the lever, then press the finisher.'),
       lever('Warning_Lever', 'Warning lever', ui.red, 'Warning_Impact'),
       lever('Creation_Lever', 'Creation lever', ui.teal, 'Creation_Impact'),
-      ui.key('Ardeline_Strike', 'Finisher', finishRect,
-             act.play('Strike_Charge') + ardeline('Finisher_Impact') + ui.flare('Strike_Flash'), ui.brass, 21)
+      ui.key('Ardeline_Strike',
+             'Finisher',
+             finishRect,
+             act.play('Strike_Charge') + ardeline('Finisher_Impact') + ui.flare('Strike_Flash'),
+             ui.brass,
+             21)
       + ui.script('Createfang') + ui.popIn { active: false },
       ui.sound('Strike_Charge'),
     ],

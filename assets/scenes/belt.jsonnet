@@ -49,7 +49,10 @@ local soloLever = ui.lever(
 };
 
 local dualLever = ui.lever(
-  'Dual_Lever', 'Dual call', [374, 302, 152, 112], ui.teal,
+  'Dual_Lever',
+  'Dual call',
+  [374, 302, 152, 112],
+  ui.teal,
   announce('DriverSoundController.Dual_On_Impact'),
 );
 
@@ -78,7 +81,10 @@ local choice(name, value, x, colour, handler) =
 local victoryPanel = ui.panel([214, 302, 472, 112]) + ui.hidden('VictorySystem') + ui.solid {
   children: [
     choice('Victory_Key', 'Victory', 10, ui.green, 'Victory.VictoryData'),
-    choice('Grand_Victory_Key', 'Grand victory', 242, ui.brass,
+    choice('Grand_Victory_Key',
+           'Grand victory',
+           242,
+           ui.brass,
            'GrandVictoryController.GrandVictoryData'),
     // A fuse: one spark goes out every quarter of a second.
   ] + [

@@ -63,8 +63,11 @@ local bay(index) =
         children: [
           panel('_Install_UI', 'Install', '1c4a8c', [
             emblem('emblems/' + controller.emblem),
-            ui.key(own('_Hack_Key'), 'Hack', keyRect,
-                   act.play('Hacking') + act.off(own('_Install_UI')) + act.on(own('_Hacking_UI')), ui.green),
+            ui.key(own('_Hack_Key'),
+                   'Hack',
+                   keyRect,
+                   act.play('Hacking') + act.off(own('_Install_UI')) + act.on(own('_Hacking_UI')),
+                   ui.green),
           ]),
           panel('_Hacking_UI', 'Hacking', '0d4a44', bars + [
             ui.label('Show panels again to delete', [10, 102, 124, 50], 15),
@@ -72,8 +75,11 @@ local bay(index) =
           ]),
           panel('_Delete_UI', 'Delete', '7a1f2e', [
             emblem('emblems/skull'),
-            ui.key(own('_Delete_Key'), 'Delete', keyRect,
-                   act.play('Delete') + act.call(own('_Screen'), 'HideObject.Destroy_Impact'), ui.red),
+            ui.key(own('_Delete_Key'),
+                   'Delete',
+                   keyRect,
+                   act.play('Delete') + act.call(own('_Screen'), 'HideObject.Destroy_Impact'),
+                   ui.red),
           ]),
         ],
       },
@@ -103,6 +109,9 @@ ui.toy('Second Driver', roster.hex('40297e'), [
 ] + [bay(i) for i in [0, 1, 2]] + [
   ui.key('Install_Key', 'Install', keyRect(0), ui.tap + driver('Install_Impact'), ui.blue, 24),
   ui.key('Panels_Key', 'Show panels', keyRect(1), ui.tap + driver('UI_Impact'), ui.violet, 24),
-  ui.key('Power_Down_Key', 'Unplug all', keyRect(2),
-         act.play('Power_Down') + act.call('Driver', 'HideObjectsList.HideImpacts'), size=24),
+  ui.key('Power_Down_Key',
+         'Unplug all',
+         keyRect(2),
+         act.play('Power_Down') + act.call('Driver', 'HideObjectsList.HideImpacts'),
+         size=24),
 ])

@@ -1,8 +1,10 @@
 #include "host/texture_cache.h"
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <stdexcept>
-#include <utility>
+#include <thread>
 #include <vector>
 
 namespace kelvado {
@@ -11,28 +13,49 @@ namespace {
 /// For pictures that are not on screen: 16 MB.
 constexpr std::int64_t kSparePixels = 4'000'000;
 
+using Job = std::packaged_task<Surface()>;
+
+/// A few threads that share the jobs out among themselves.
+class Crew {
+ public:
+  explicit Crew(std::span<Job> jobs) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    while (threads_.size() < std::min(jobs.size(), cores)) {
+      threads_.emplace_back([this, jobs] {
+        for (std::size_t job = next_++; job < jobs.size(); job = next_++) jobs[job]();
+      });
+    }
+  }
+
+ private:
+  std::atomic<std::size_t> next_ = 0;
+  std::vector<std::jthread> threads_;
+};
+
 }  // namespace
 
 void TextureCache::Prepare(std::span<const Sprite> sprites) {
   ++uses_;
-  std::vector<std::pair<const Picture*, std::future<Surface>>> arts;
+  std::vector<const Picture*> arts;
   std::vector<const Picture*> labels;
   for (const Sprite& sprite : sprites) {
     const Picture* picture = &sprite.picture;
     if (picture->type == Picture::Type::Fill) continue;
     const auto [entry, isNew] = entries_.try_emplace(*picture);
     entry->second.lastUse = uses_;
-    if (!isNew) continue;
-    if (picture->type == Picture::Type::Label) {
-      labels.push_back(picture);
-    } else {
-      arts.emplace_back(picture, std::async([this, picture] { return rasteriser_.Art(*picture); }));
-    }
+    if (isNew) (picture->type == Picture::Type::Art ? arts : labels).push_back(picture);
   }
   if (arts.empty() && labels.empty()) return;
 
+  std::vector<Job> jobs;
+  jobs.reserve(arts.size());
+  for (const Picture* art : arts) jobs.emplace_back([this, art] { return rasteriser_.Art(*art); });
+  std::vector<std::future<Surface>> results(jobs.size());
+  std::ranges::transform(jobs, results.begin(), &Job::get_future);
+  Crew crew(jobs);
+
   for (const Picture* label : labels) Store(*label, [&] { return rasteriser_.Label(*label); });
-  for (auto& art : arts) Store(*art.first, [&] { return art.second.get(); });
+  for (std::size_t i = 0; i < arts.size(); ++i) Store(*arts[i], [&] { return results[i].get(); });
   Trim();
 }
 

@@ -39,7 +39,9 @@ function(side)
 
   local tab(index) =
     local page = pages[index];
-    ui.key(own(page.title + '_Tab'), page.title, tabRect(index),
+    ui.key(own(page.title + '_Tab'),
+           page.title,
+           tabRect(index),
            ui.tap + act.call(pageName(page), 'ShowAndHideList.ListImpact'));
 
   local sheet(index) =
@@ -61,10 +63,18 @@ function(side)
     image: { colour: ui.night },
     children: [
       ui.heading(if side == 'L' then 'Left slot' else 'Right slot', [16, 8, 112, 48], 22, ui.brass, 'left'),
-      ui.iconKey(own('Random_Key'), 'icons/dice', 'Random', [556, 8, 120, 48],
-                 close + slot.insertRandom, ui.violet),
-      ui.iconKey(own('Fever_Key'), 'emblems/coin', 'Fever draw', [682, 8, 140, 48],
-                 close + slot.drawFever, ui.violet),
+      ui.iconKey(own('Random_Key'),
+                 'icons/dice',
+                 'Random',
+                 [556, 8, 120, 48],
+                 close + slot.insertRandom,
+                 ui.violet),
+      ui.iconKey(own('Fever_Key'),
+                 'emblems/coin',
+                 'Fever draw',
+                 [682, 8, 140, 48],
+                 close + slot.drawFever,
+                 ui.violet),
       ui.iconKey(own('Close_Key'), 'icons/close', '', [836, 8, 52, 48], ui.tap + close),
     ] + [tab(i) for i in [0, 1, 2]] + [sheet(i) for i in [0, 1, 2]],
   }

@@ -8,7 +8,10 @@ local wallpaperColour = [0.17, 0.25, 0.56, 1];
 local sheet(name, children) =
   ui.panel([12, 302, 876, 112]) + ui.hidden(name + '_Sheet') + ui.solid + ui.script('HideAndShowUI') {
     children: children + [
-      ui.iconKey(name + '_Close_Key', 'icons/close', '', [818, 6, 52, 100],
+      ui.iconKey(name + '_Close_Key',
+                 'icons/close',
+                 '',
+                 [818, 6, 52, 100],
                  ui.tap + act.call(name + '_Sheet', 'HideAndShowUI.HideUI')),
     ],
   };
@@ -42,11 +45,17 @@ local memorySheet = sheet('Memory', [
   ui.label('Take both memory cards out, then turn them into a skill.', [16, 8, 170, 96], 16, ui.dim, 'left'),
   memory('MemL', 'Left memory', 196),
   memory('MemR', 'Right memory', 328),
-  ui.key('Cards_To_Skill_Key', 'Cards to skill', [470, 10, 150, 92],
+  ui.key('Cards_To_Skill_Key',
+         'Cards to skill',
+         [470, 10, 150, 92],
          act.play('ui_latch') + act.call('Memory_Sheet', 'Drivercontroller.CardsToSkill')),
   ui.vacancy('The skill slot is shut', [638, 10, 162, 92]),
-  ui.key('OpenSlot', 'Use skill', [638, 10, 162, 92],
-         act.call('OpenSlot', 'SoundAwake.Sounder') + ui.flare('Core_Flash'), ui.brass, 22)
+  ui.key('OpenSlot',
+         'Use skill',
+         [638, 10, 162, 92],
+         act.call('OpenSlot', 'SoundAwake.Sounder') + ui.flare('Core_Flash'),
+         ui.brass,
+         22)
   + ui.script('SoundAwake', { run: 'Skill' }) + ui.popIn { active: false },
 ]) + ui.script('Drivercontroller', { MemL: 'MemL', MemR: 'MemR', OpenSlot: 'OpenSlot' });
 

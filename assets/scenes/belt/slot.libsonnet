@@ -106,7 +106,9 @@ function(side)
         ui.art('belt/clamps', ui.square(x, 110, 176)) + ui.hidden('Set_' + side) {
           animator: { duration: 0.18, scale: [1.2, 1], alpha: [0, 1] },
         },
-        ui.lamp(if left then 312 else 488, 110, ui.teal,
+        ui.lamp(if left then 312 else 488,
+                110,
+                ui.teal,
                 ui.hidden(own('Buckle')) + ui.script('CreateObj')),
       ],
     },

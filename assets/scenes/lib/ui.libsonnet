@@ -122,22 +122,20 @@ local hex = (import 'roster.libsonnet').hex;
 
   // Scenes
 
-  wallpaper(colour):: {
-    rect: $.canvas,
-    image: { colour: $.night },
-    children: [$.art('ui/wallpaper', $.canvas, colour) + $.named('Wallpaper')],
-  },
-
   // A line of advice at the top. Those that come later cover it.
   advice(value):: $.label(value, [236, 14, 428, 36], 16) + $.well([236, 14, 428, 36]),
 
   toy(title, colour, objects):: {
     objects: [
-      $.wallpaper(colour),
+      { rect: $.canvas, image: { colour: $.night } },
+      $.art('ui/wallpaper', $.canvas, colour) + $.named('Wallpaper'),
       $.uiSounds,
       $.heading(title, [118, 8, 116, 48], 19, $.brass, 'left'),
       // The menu loads in a few frames, too few to show a bar for.
-      $.iconKey('Menu_Key', 'icons/back', 'Menu', [12, 8, 96, 48],
+      $.iconKey('Menu_Key',
+                'icons/back',
+                'Menu',
+                [12, 8, 96, 48],
                 act.call('Menu_Key', 'SceneLoader.LoadScene'))
       + $.script('Backtomenu')
       + $.script('SceneLoader', {
