@@ -28,7 +28,8 @@ test:
 test-sanitize:
 	@$(INSTALL) build test
 	$(call build,sanitize)
-	$(HEADLESS) $(call ctest,sanitize)
+	LSAN_OPTIONS='suppressions="$(CURDIR)/tests/leaks.supp":print_suppressions=0' \
+	  $(HEADLESS) $(call ctest,sanitize)
 
 test-aarch64:
 	@$(INSTALL) build aarch64

@@ -148,6 +148,7 @@ PressCost CostliestPress() {
 }  // namespace
 
 std::vector<Figure> MeasureInProcess() {
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what is registered.
   for (auto* each : {benchmark::RegisterBenchmark("dual", EmptyDualPress),
                      benchmark::RegisterBenchmark("flags", BareLoop),
                      benchmark::RegisterBenchmark("100", WaitingFrame, 100),
@@ -156,6 +157,7 @@ std::vector<Figure> MeasureInProcess() {
                      benchmark::RegisterBenchmark("parse", ParseBelt)}) {
     each->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9);
   }
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
   Fastest fastest;
   benchmark::RunSpecifiedBenchmarks(&fastest);
   const auto& time = fastest.of;

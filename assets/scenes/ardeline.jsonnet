@@ -8,7 +8,7 @@ local roster = import 'roster.libsonnet';
 local morvaths = roster.morvaths;
 local morvath(item, suffix) = 'Morvath_' + item.kind + suffix;
 local markers = [morvath(item, '_Buckle') for item in morvaths];
-local namesakes(names) = { [name]: name for name in names };
+local namesakes = ui.namesakes;
 local ardeline(handler) = act.call('Ardeline', 'ArdelineController.' + handler);
 local holders(handler) = act.call('Rack', 'ArdelineHolderController.' + handler);
 

@@ -86,11 +86,10 @@ local finishMode(mode, colour, keyColour, value) =
 local uncharge = act.off('Primary_Fire_Key') + act.off('Premium_Fire_Key');
 
 ui.toy('Laser', roster.hex('6b2558'), [
-  ui.script('LaserTornquilController', {
-    [name]: name
-    for name in [card.kind + '_Card' for card in cards] + calls + leds
-                + ['Set', 'Loop_Set', 'LaserOn_button', header('Primary'), header('Premium')]
-  }) { name: 'Calls', children: ui.sounds(calls) + [ui.loop('Loop_Set')] },
+  ui.script('LaserTornquilController', ui.namesakes(
+    [card.kind + '_Card' for card in cards] + calls + leds
+    + ['Set', 'Loop_Set', 'LaserOn_button', header('Primary'), header('Premium')]
+  )) { name: 'Calls', children: ui.sounds(calls) + [ui.loop('Loop_Set')] },
 
   ui.advice('Tap a card to put it into the laser.'),
   ui.panel([12, 68, 272, 252]) + ui.named('Tray')

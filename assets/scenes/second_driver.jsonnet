@@ -92,11 +92,10 @@ ui.toy('Second Driver', roster.hex('40297e'), [
   {
     name: 'Driver',
     scripts: {
-      FaldrethDriverController: {
-        [name]: name
-        for name in ['Install']
-                    + ofEach(['_Controller', '_Install_UI', '_Hacking_UI', '_Delete_UI', '_Active'])
-      },
+      FaldrethDriverController: ui.namesakes(
+        ['Install']
+        + ofEach(['_Controller', '_Install_UI', '_Hacking_UI', '_Delete_UI', '_Active'])
+      ),
       // The controllers come out at once; their screens take a second to die.
       HideObjectsList: { Hide_List: ofEach(['_Dock']), Destroy_List: ofEach(['_Screen']) },
       Ads_Interstitial: {},

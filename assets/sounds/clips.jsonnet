@@ -19,7 +19,9 @@ local spoken(item) = std.get({
 local titled(item) = (if item.shape == 'legend' then 'Legend, ' else '') + spoken(item) + '!';
 
 local slotSeconds(item, side) =
-  std.get(item, 'slotSeconds', if side == 'L' then std.get(item, 'leftSeconds', item.seconds) else item.seconds);
+  if 'slotSeconds' in item then item.slotSeconds
+  else if side == 'L' && 'leftSeconds' in item then item.leftSeconds
+  else item.seconds;
 // The right Spear's one-side call is given longer than its others.
 local soloSeconds(item) = if item.kind == 'Spear' then 4.4 else item.seconds;
 
@@ -36,44 +38,59 @@ local controls = {
 };
 
 local belt = {
-               Dual_On: call(host, 'Both slots!', 'Dual', 2.3),
-               Ready_Fight: call(host, 'Stand ready. Go!', 'Ready', 2.8),
-               Dual_Ready_Fight: call(host, 'Side by side. Go!', 'Ready', 3),
-               Solo_Fanfare: effect([[music.note(0.11, 'triangle', degree, '0.5') for degree in [0, 2, 4, 7]]
-                                     + [music.note(0.5, 'triangle', 9, '0.5')]]),
-               Kelvado_Driver_Loop: effect([
-                 std.repeat([music.note(0.875, 'sine', degree, '0.5') for degree in [-14, -10]], 2),
-                 [music.note(1.75, 'triangle', degree, '0.15') for degree in [-7, -5]],
-               ]),
-               VicSound: shout(host, 'Victory!'),
-               GVicSound: shout(host, 'Grand victory!'),
-               GrandStrike_Sound: music.speak(host, 'Grand strike!') + effect(blast),
-               Hyper: music.roll(0.9) + music.speak(music.left, 'Hyper!') + effect([zap(4)]),
-               Fever_Draw: effect([[
-                 music.note(0.1, 'square', [0, 4, 2, 7, 4, 9][i % 6] + std.floor(i / 10), '0.3')
-                 for i in std.range(0, 26)
-               ] + [music.note(0.9, 'square', 14, '0.3')]]),
-               Skill: call(host, 'Memory turned to skill!', 'Skill', 3.5),
-             }
-             + { [item.kind + '_On']: call(host, titled(item), item.kind, soloSeconds(item)) for item in roster.solo }
-             + {
-               [side + '_' + item.kind + '_On']: call(voices[side], titled(item), item.kind, slotSeconds(item, side))
-               for item in roster.paired
-               for side in sides
-             }
-             + {
-               // A finisher starts its calls together. The rolls let the title, the left and the right take turns.
-               [side + '_' + item.kind + '_V']:
-                 music.roll(if side == 'L' then 1 else 2)
-                 + call(voices[side], spoken(item) + (if side == 'L' then ' strike!' else ' finish!'), item.kind, 5.5)
-               for item in roster.fighters
-               for side in sides
-             }
-             + { [item.kind + '_S']: loop(item.kind) for item in roster.fighters if item.kind != 'Jet' }
-             + { [side + '_Jet_S']: loop('Jet') for side in sides }
-             + { [item.call]: call(host, spoken(item) + ' and Boost, in harmony!', item.kind, 7) for item in roster.combos }
-             + { [item.kind]: call(host, 'Super ' + spoken(item) + '!', item.kind, 4.5) for item in roster.supers }
-             + { [item.kind + '_Set']: call(host, spoken(item) + '!', item.kind, 4) for item in roster.fevers };
+  Dual_On: call(host, 'Both slots!', 'Dual', 2.3),
+  Ready_Fight: call(host, 'Stand ready. Go!', 'Ready', 2.8),
+  Dual_Ready_Fight: call(host, 'Side by side. Go!', 'Ready', 3),
+  Solo_Fanfare: effect([
+    [music.note(0.11, 'triangle', degree, '0.5') for degree in [0, 2, 4, 7]]
+    + [music.note(0.5, 'triangle', 9, '0.5')],
+  ]),
+  Kelvado_Driver_Loop: effect([
+    std.repeat([music.note(0.875, 'sine', degree, '0.5') for degree in [-14, -10]], 2),
+    [music.note(1.75, 'triangle', degree, '0.15') for degree in [-7, -5]],
+  ]),
+  VicSound: shout(host, 'Victory!'),
+  GVicSound: shout(host, 'Grand victory!'),
+  GrandStrike_Sound: music.speak(host, 'Grand strike!') + effect(blast),
+  Hyper: music.roll(0.9) + music.speak(music.left, 'Hyper!') + effect([zap(4)]),
+  Fever_Draw: effect([
+    [
+      music.note(0.1, 'square', [0, 4, 2, 7, 4, 9][i % 6] + std.floor(i / 10), '0.3')
+      for i in std.range(0, 26)
+    ] + [music.note(0.9, 'square', 14, '0.3')],
+  ]),
+  Skill: call(host, 'Memory turned to skill!', 'Skill', 3.5),
+};
+
+local buckles = {
+  [item.kind + '_On']: call(host, titled(item), item.kind, soloSeconds(item))
+  for item in roster.solo
+} + {
+  [side + '_' + item.kind + '_On']:
+    call(voices[side], titled(item), item.kind, slotSeconds(item, side))
+  for item in roster.paired
+  for side in sides
+} + {
+  // A finisher starts its calls together. The rolls let the title, left and right take turns.
+  [side + '_' + item.kind + '_V']:
+    music.roll({ L: 1, R: 2 }[side])
+    + call(voices[side], spoken(item) + { L: ' strike!', R: ' finish!' }[side], item.kind, 5.5)
+  for item in roster.fighters
+  for side in sides
+} + {
+  [roster.standbyLoop(item, side)]: loop(item.kind)
+  for item in roster.fighters
+  for side in (if item.kind == 'Jet' then sides else ['L'])
+} + {
+  [item.call]: call(host, spoken(item) + ' and Boost, in harmony!', item.kind, 7)
+  for item in roster.combos
+} + {
+  [item.kind]: call(host, 'Super ' + spoken(item) + '!', item.kind, 4.5)
+  for item in roster.supers
+} + {
+  [item.kind + '_Set']: call(host, spoken(item) + '!', item.kind, 4)
+  for item in roster.fevers
+};
 
 local beltGadgets = {
   Laser_RarudAD2_Set_Loop: loop('Laser and Virez'),
@@ -90,16 +107,21 @@ local beltGadgets = {
   Revolve_On: call(host, 'Revolve on! Two halves, one whole!', 'RarudAD_IX', 5),
 };
 
-local laser = {
-                Loop_Set: loop('Card'),
-              }
-              + { [card.kind + '_Set']: call(music.right, card.label + ', set.', card.kind, card.seconds) for card in roster.cards }
-              + { [card.kind + '_Loading']: call(music.left, 'Laser on! Loading ' + card.label + '.', card.kind, 5) for card in roster.cards }
-              + std.foldl(function(all, mode) all {
-                [mode + '_Finish_Mode']: shout(music.right, mode + ' finish mode.'),
-                [mode + '_Finish_Loop']: loop(mode),
-                [mode + '_Finish']: music.speak(music.left, mode + ' beam!') + effect(blast),
-              }, ['Primary', 'Premium'], {});
+local finishMode(mode) = {
+  [mode + '_Finish_Mode']: shout(music.right, mode + ' finish mode.'),
+  [mode + '_Finish_Loop']: loop(mode),
+  [mode + '_Finish']: music.speak(music.left, mode + ' beam!') + effect(blast),
+};
+
+local laser = finishMode('Primary') + finishMode('Premium') + {
+  Loop_Set: loop('Card'),
+} + {
+  [card.kind + '_Set']: call(music.right, card.label + ', set.', card.kind, card.seconds)
+  for card in roster.cards
+} + {
+  [card.kind + '_Loading']: call(music.left, 'Laser on! Loading ' + card.label + '.', card.kind, 5)
+  for card in roster.cards
+};
 
 local ardeline = {
   Set_Warning_Sound: shout(music.right, 'Set. Warning.'),
@@ -128,13 +150,17 @@ local ardeline = {
 };
 
 local secondDriver = {
-                       Install: shout(music.right, 'Install.', 0.3),
-                       Hacking: shout(music.right, 'Hacking.', 0.3),
-                       Delete: music.speak(music.right, 'Delete.') + effect([[sweep(0.5, 'square', 900, 60)]]),
-                       Power_Down: effect([[click(0.03, 5000), sweep(1, 'sawtooth', 600, 40)]]),
-                     }
-                     + { [each.kind + '_Active']: call(music.left, spoken(each) + ', active!', each.kind, 3) for each in roster.controllers }
-                     + { [each.kind + '_Hacking_Loop']: loop(each.kind) for each in roster.controllers };
+  Install: shout(music.right, 'Install.', 0.3),
+  Hacking: shout(music.right, 'Hacking.', 0.3),
+  Delete: music.speak(music.right, 'Delete.') + effect([[sweep(0.5, 'square', 900, 60)]]),
+  Power_Down: effect([[click(0.03, 5000), sweep(1, 'sawtooth', 600, 40)]]),
+} + {
+  [each.kind + '_Active']: call(music.left, spoken(each) + ', active!', each.kind, 3)
+  for each in roster.controllers
+} + {
+  [each.kind + '_Hacking_Loop']: loop(each.kind)
+  for each in roster.controllers
+};
 
-local clips = controls + belt + beltGadgets + laser + ardeline + secondDriver;
+local clips = controls + belt + buckles + beltGadgets + laser + ardeline + secondDriver;
 { [name + '.sh']: clips[name] for name in std.objectFields(clips) }

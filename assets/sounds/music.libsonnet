@@ -11,7 +11,8 @@ local pitch(degree) = '%' + (12 * std.floor(degree / 7) + scale[(degree + 70) % 
 // Sounds start and end on silence, so that they can be joined and looped without a click.
 local hit(seconds, wave, volume, effects='') =
   local length = samples(seconds);
-  std.join(' ', ['synth', length, wave, effects, 'fade t 130s', length, samples(seconds * 0.85), 'vol', volume]);
+  local decay = samples(seconds * 0.85);
+  std.join(' ', ['synth', length, wave, effects, 'fade t 130s', length, decay, 'vol', volume]);
 local note(seconds, wave, degree, volume) = hit(seconds, wave + ' ' + pitch(degree), volume);
 local rest(seconds) = 'synth ' + samples(seconds) + ' sine 100 vol 0';
 local layer(stretch, sounds) = 'layer ' + stretch + ' ' + std.join(' : ', sounds) + '\n';
@@ -19,7 +20,8 @@ local layer(stretch, sounds) = 'layer ' + stretch + ' ' + std.join(' : ', sounds
 local drums(step) = {
   local within(seconds, wave, volume, effects='') =
     local length = std.min(seconds, step);
-    hit(length, wave, volume, effects) + ' pad 0 ' + (std.floor(step * rate) - std.floor(length * rate)) + 's',
+    local gap = std.floor(step * rate) - std.floor(length * rate);
+    hit(length, wave, volume, effects) + ' pad 0 ' + gap + 's',
   k: within(0.16, 'sine 170/38', '0.8'),
   s: within(0.11, 'pinknoise', '0.55', 'highpass 500'),
   h: within(0.035, 'whitenoise', '0.12', 'highpass 5000'),
@@ -35,7 +37,13 @@ local motif(name) =
     step: pick(0, [22, 24, 26, 28, 30]) / 128,
     wave: pick(1, ['square', 'sawtooth', 'triangle', 'trapezium']),
     chords: pick(2, [[0, -2, 2, -1], [0, 3, -2, -1], [0, -1, -2, -1], [2, -1, 0, -2], [0, 2, 3, 4]]),
-    rhythm: pick(3, [[1, 1, 2, 1, 1, 2], [2, 1, 1, 2, 2], [1, 2, 1, 1, 1, 2], [3, 1, 1, 1, 2], [1, 1, 1, 1, 1, 1, 2]]),
+    rhythm: pick(3, [
+      [1, 1, 2, 1, 1, 2],
+      [2, 1, 1, 2, 2],
+      [1, 2, 1, 1, 1, 2],
+      [3, 1, 1, 1, 2],
+      [1, 1, 1, 1, 1, 1, 2],
+    ]),
     melody: [pick(4 + i, if i == 0 then [0, 4, 7] else [0, 2, 4, 4, 5, 7, 9]) for i in std.range(0, 6)],
     beat: pick(11, ['khshkksh', 'k.shkhsh', 'khskhksh', 'kkshk.ss']),
   };
@@ -65,7 +73,6 @@ local closingChord(seconds, wave) =
   layer('ending', ['channels 5 ' + hit(seconds, notes, '0.5', 'remix -')]);
 
 {
-  hit: hit,
   note: note,
   rest: rest,
 

@@ -1,5 +1,6 @@
 #include <exception>
 #include <iostream>
+#include <string>
 #include <utility>
 
 #include <CLI/CLI.hpp>
@@ -13,14 +14,16 @@ int main(int argc, char** argv) try {
   setup.settings.decimalSeparator = kelvado::UserDecimalSeparator();
 
   CLI::App options("Kelvado, a toy belt that calls out its buckles. Escape goes back.");
-  options
-      .add_option("--banner-ad-unit", setup.settings.bannerAdUnit,
-                  "The banner's ad unit identifier; blank for no banner")
-      ->capture_default_str();
-  options
-      .add_option("--interstitial-ad-unit", setup.settings.interstitialAdUnit,
-                  "The interstitial's ad unit identifier; blank for no interstitial")
-      ->capture_default_str();
+  const auto addAdUnit = [&options](const std::string& ad, std::string& unit) {
+    // The value is optional so that a bare "--banner-ad-unit=" is blank too.
+    options
+        .add_option_function<std::string>(
+            "--" + ad + "-ad-unit", [&unit](const std::string& given) { unit = given; },
+            "The " + ad + "'s ad unit identifier, blank for none (" + unit + ")")
+        ->expected(0, 1);
+  };
+  addAdUnit("banner", setup.settings.bannerAdUnit);
+  addAdUnit("interstitial", setup.settings.interstitialAdUnit);
   options.add_flag("--debug-log", setup.showDebugLog, "Print the debug log on standard output");
   CLI11_PARSE(options, argc, argv);
 

@@ -20,7 +20,8 @@ void Engine::RunFrame(double seconds, std::span<const Input> inputs) {
   changes_.Advance();
 
   backKeyWentDown_ = false;
-  for (const Input& input : inputs) std::visit([this](const auto& each) { Handle(each); }, input);
+  for (const Input& input : inputs)
+    std::visit([this](const auto& each) { this->Handle(each); }, input);
   scene_->RunScripts();
   if (ads_.IsInterstitialShown()) pointers_.CancelAll(*scene_);
 

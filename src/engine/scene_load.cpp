@@ -90,7 +90,7 @@ struct SceneLoad::Work {
 
   /// The file and the object being read.
   std::string Whereabouts() const {
-    const std::string fileName = file.filename();
+    std::string fileName = file.filename();
     if (!current) return fileName;
     for (auto index = current; index; index = entries[*index].parent) {
       const Json* name = Find(*entries[*index].json, "name");

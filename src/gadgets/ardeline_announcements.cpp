@@ -1,5 +1,4 @@
 #include <array>
-#include <optional>
 #include <utility>
 
 #include "gadgets/ardeline_controller.h"
@@ -19,15 +18,15 @@ Routine PauseThenPlay(SoundRef call) {
 Routine buckle::RemoveAfterSeconds(const ArdelineController& ardeline) {
   struct Pass {
     ObjectRef marker;
-    std::optional<SoundRef> opening;
-    std::optional<SoundRef> formCall;
+    const SoundRef* opening = nullptr;
+    const SoundRef* formCall = nullptr;
   };
   const std::array passes{
-      Pass{ardeline.Ardeline_FirstBuckle, {}, {}},
-      Pass{ardeline.Hybrid_Buckle, ardeline.Warning_Loop_Shot_Sound, {}},
-      Pass{ardeline.Ardeline_Hybrid, ardeline.Warning_Loop_Sound, ardeline.Hybrid_Sound},
-      Pass{ardeline.Ardeline_AllMighty, ardeline.Warning_Loop_Sound, ardeline.AllMighty_Sound},
-      Pass{ardeline.Buckle_Creation, ardeline.Creation_Loop_Sound, {}},
+      Pass{ardeline.Ardeline_FirstBuckle},
+      Pass{ardeline.Hybrid_Buckle, &ardeline.Warning_Loop_Shot_Sound},
+      Pass{ardeline.Ardeline_Hybrid, &ardeline.Warning_Loop_Sound, &ardeline.Hybrid_Sound},
+      Pass{ardeline.Ardeline_AllMighty, &ardeline.Warning_Loop_Sound, &ardeline.AllMighty_Sound},
+      Pass{ardeline.Buckle_Creation, &ardeline.Creation_Loop_Sound},
   };
 
   ardeline.Set_Buckle_Sound->Play();

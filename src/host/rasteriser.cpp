@@ -55,8 +55,8 @@ void StretchBetweenCorners(SDL_Surface* art, SDL_Surface* target, int corner) {
 Rasteriser::Rasteriser(std::filesystem::path assets) : assets_(std::move(assets)) { TTF_Init(); }
 
 Rasteriser::~Rasteriser() {
-  plainFont_.reset();
-  boldFont_.reset();
+  plain_.font.reset();
+  bold_.font.reset();
   TTF_Quit();
 }
 
@@ -101,15 +101,16 @@ Surface Rasteriser::Label(const Picture& picture) {
 }
 
 TTF_Font* Rasteriser::Font(bool bold, int size) {
-  auto& font = bold ? boldFont_ : plainFont_;
-  if (font) {
-    TTF_SetFontSize(font.get(), size);
-  } else {
+  Face& face = bold ? bold_ : plain_;
+  if (!face.font) {
     const std::filesystem::path file = assets_ / "fonts" / (bold ? "bold.otf" : "plain.otf");
-    font.reset(TTF_OpenFont(file.c_str(), size));
-    if (!font) Fail(file);
+    face.font.reset(TTF_OpenFont(file.c_str(), size));
+    if (!face.font) Fail(file);
+  } else if (face.size != size) {
+    TTF_SetFontSize(face.font.get(), size);  // This empties the glyph cache.
   }
-  return font.get();
+  face.size = size;
+  return face.font.get();
 }
 
 }  // namespace kelvado

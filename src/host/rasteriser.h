@@ -25,11 +25,16 @@ class Rasteriser {
   Surface Label(const Picture& picture);
 
  private:
+  struct Face {
+    Owned<TTF_Font, TTF_CloseFont> font;
+    int size = 0;
+  };
+
   TTF_Font* Font(bool bold, int size);
 
   std::filesystem::path assets_;
-  Owned<TTF_Font, TTF_CloseFont> plainFont_;
-  Owned<TTF_Font, TTF_CloseFont> boldFont_;
+  Face plain_;
+  Face bold_;
 };
 
 }  // namespace kelvado

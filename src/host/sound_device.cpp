@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include <AL/al.h>
 #include <AL/alext.h>
 
 namespace kelvado {
@@ -12,18 +13,22 @@ namespace {
 
 /// More than any scene has sound sources, so that no call is ever dropped.
 constexpr ALCint kVoices = 1024;
+/// A mono clip panned to the centre of two speakers comes out this much quieter.
+constexpr float kCentreMakeUp = 1.6f;
 
 /// Each backend complains at length about a missing sound card; the host says it once.
 class HushedErrors {
  public:
   HushedErrors() : saved_(dup(STDERR_FILENO)) {
     const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
+    if (nowhere < 0) return;
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
     close(nowhere);
   }
   HushedErrors(const HushedErrors&) = delete;
   HushedErrors& operator=(const HushedErrors&) = delete;
   ~HushedErrors() {
+    if (saved_ < 0) return;
     dup2(saved_, STDERR_FILENO);
     close(saved_);
   }
@@ -49,6 +54,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Adopt(ALCdevice* device, std::vector<A
                                        ALC_HRTF_SOFT, ALC_FALSE, 0});
   sound->context_.reset(alcCreateContext(device, attributes.data()));
   if (!sound->context_ || !alcMakeContextCurrent(sound->context_.get())) return nullptr;
+  alListenerf(AL_GAIN, kCentreMakeUp);
   return sound;
 }
 

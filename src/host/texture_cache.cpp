@@ -23,6 +23,7 @@ class Crew {
     while (threads_.size() < std::min(jobs.size(), cores)) {
       threads_.emplace_back([this, jobs] {
         for (std::size_t job = next_++; job < jobs.size(); job = next_++) jobs[job]();
+        SDL_TLSCleanup();
       });
     }
   }

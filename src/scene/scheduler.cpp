@@ -1,7 +1,6 @@
 #include "scene/scheduler.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "scene/script.h"
@@ -12,10 +11,17 @@ namespace {
 /// Moves the due entries out, so that running them may add new ones. Both halves keep their order.
 template <class Entry>
 std::vector<Entry> TakeDue(std::vector<Entry>& entries, Moment now) {
-  const auto waits = [now](const Entry& entry) { return !now.IsPast(entry.began, entry.seconds); };
-  const auto firstDue = std::stable_partition(entries.begin(), entries.end(), waits);
-  std::vector<Entry> due(std::make_move_iterator(firstDue), std::make_move_iterator(entries.end()));
-  entries.erase(firstDue, entries.end());
+  const auto isDue = [now](const Entry& entry) { return now.IsPast(entry.began, entry.seconds); };
+  std::vector<Entry> due;
+  auto kept = std::ranges::find_if(entries, isDue);
+  for (auto entry = kept; entry != entries.end(); ++entry) {
+    if (isDue(*entry)) {
+      due.push_back(std::move(*entry));
+    } else {
+      *kept++ = std::move(*entry);
+    }
+  }
+  entries.erase(kept, entries.end());
   return due;
 }
 

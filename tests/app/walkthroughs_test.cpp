@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,11 @@ TEST_P(Walkthrough, PlaysItsCallsOnTime) {
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (line.starts_with("#> ")) {
-      EXPECT_EQ(stage.Run(steps), line.substr(3)) << file << ':' << number;
+      std::string trace = stage.Run(steps);
+      // How long a background load takes depends on the size of the scene.
+      if (line.starts_with("#> ? "))
+        trace = std::regex_replace(trace, std::regex("[0-9.]+ "), "? ");
+      EXPECT_EQ(trace, line.substr(3)) << file << ':' << number;
       steps.clear();
     } else if (!line.starts_with('#')) {
       steps.append(line).append("\n");

@@ -6,7 +6,7 @@ local roster = import 'roster.libsonnet';
 
 local sides = ['L', 'R'];
 local forSlots(items, suffix='') = [side + '_' + item.kind + suffix for side in sides for item in items];
-local namesakes(names) = { [name]: name for name in names };
+local namesakes = ui.namesakes;
 
 local beltCalls =
   ['Dual_On', 'Ready_Fight', 'Dual_Ready_Fight']

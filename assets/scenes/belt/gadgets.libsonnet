@@ -65,7 +65,7 @@ local member(name, laser, whenSet) = {
         for side in ['L', 'R']
         for kind in ['Laser', 'RarudAD2']
         for field in ['_Buckle', '_Set']
-      } + { [name]: name for name in loops[:2] + ['Kelvado_Driver_Loop'] },
+      } + ui.namesakes(loops[:2] + ['Kelvado_Driver_Loop']),
       DedevUrarAD_Controller: {
         Rarud_AD_IX_L: 'L_RarudAD_IX',
         Rarud_AD_IX_R: 'R_RarudAD_IX',

@@ -18,7 +18,9 @@ function(side)
   local keysX = if left then 16 else 700;
 
   local openDrawer = act.call(own('Drawer'), 'HideAndShowUI.ShowUI');
-  local filled = act.off(own('Empty')) + act.call(own('Slot'), 'ShowList.Show_Impact') + gadgets.afterChange(side);
+  local filled =
+    act.off(own('Empty')) + act.call(own('Slot'), 'ShowList.Show_Impact')
+    + gadgets.afterChange(side);
   local emptied =
     act.call(own('Items'), 'HideObject.Hide_Impact')
     + act.call(own('Slot'), 'ShowAndHideBuckleList.ListImpact')

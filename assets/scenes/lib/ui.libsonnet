@@ -54,6 +54,8 @@ local hex = (import 'roster.libsonnet').hex;
   // Named, and off until something switches it on.
   hidden(name):: { name: name, active: false },
   script(class, fields={}):: { scripts+: { [class]: fields } },
+  // Fields, each bound to the object of its own name.
+  namesakes(names):: { [name]: name for name in names },
   // Keeps pointers from what lies beneath.
   solid: { button: { interactable: false } },
   pressable(name, actions):: { name: name, button: { onClick: actions } },
