@@ -44,8 +44,8 @@ function(side)
       ],
     };
 
-  // Spins, and keeps the slot shut, for the 3 seconds of a fever draw.
-  local reel = ui.hidden(own('Reel')) + ui.solid + ui.script('DestroyObj') {
+  // Spins for the 3 seconds of a fever draw.
+  local reel = ui.hidden(own('Reel')) + ui.script('DestroyObj') {
     rect: socket,
     children: [
       {
