@@ -56,30 +56,28 @@ local undock =
   act.call('Socket', 'HideObject.Hide_Impact') + act.off('Set_Remove')
   + holders('Creat_MorvathHolder_Impact') + act.on('Morvath_Arms_Holder');
 
-// In the stage's units.
 local atSocket(size) = ui.square(392, 182, size);
+local formRect(index) = [12, 64 + index * 50, 124, 48];
 
 local formKey(index) =
   local form = forms[index];
-  local rect = [12, 64 + index * 50, 124, 48];
   ui.script('ShowAndHideList', {
     List_Show: [form.marker],
     List_Hide: [other.marker for other in forms if other != form],
   }) + ui.key(form.label + '_Key',
               form.label,
-              rect,
+              formRect(index),
               ui.tap + standDown + act.call(form.label + '_Key', 'ShowAndHideList.ListImpact'),
               ui.navy);
 
 // A form is its lit key and the ring of its colour around the socket.
 local formMarker(index) =
   local form = forms[index];
-  local rect = [12, 64 + index * 50, 124, 48];
   {
     name: form.marker,
     active: index == 0,
     children: [
-      ui.heading(form.label, rect, 18, ui.night) + ui.sliced('ui/key', rect, ui.brass),
+      ui.keyFace(form.label, formRect(index), ui.brass),
       ui.art('ardeline/ring', atSocket(200), form.colour) { animator: { duration: 0.5, turn: [-90, 0] } },
     ] + if 'also' in form then [ui.named(form.also)] else [],
   };

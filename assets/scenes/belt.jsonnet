@@ -95,9 +95,8 @@ local victoryPanel = ui.panel([214, 302, 472, 112]) + ui.hidden('VictorySystem')
   ],
 };
 
-local humKey(name, other, value, colour, switch) = ui.key(
-  name, value, [612, 8, 92, 48], ui.tap + switch('Hum') + act.off(name) + act.on(other), colour, 17
-);
+local humKey(name, other, value, colour, switch) =
+  ui.toggleKey(name, other, value, [612, 8, 92, 48], switch('Hum'), colour, 17);
 
 local hint =
   local rect = [184, 14, 416, 36];

@@ -53,8 +53,7 @@ function(side)
       name: pageName(page),
       active: index == 0,
       children: [
-        ui.heading(page.title, tabRect(index), 18, ui.night)
-        + ui.sliced('ui/key', tabRect(index), ui.brass),
+        ui.keyFace(page.title, tabRect(index), ui.brass),
       ] + [cell(page, i) for i in std.range(0, std.length(page.items) - 1)],
     };
 

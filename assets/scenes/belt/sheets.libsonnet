@@ -76,9 +76,8 @@ local channel(name, index, column, row, colour, handler='Edit_RGB_Impact', value
     onChange: act.call('Style_Sheet', 'ColorModify.' + handler),
   });
 
-local spinKey(name, other, value, handler) = ui.key(
-  name, value, cellRect(2, 1), ui.tap + act.call('Orbit', handler) + act.off(name) + act.on(other)
-);
+local spinKey(name, other, value, handler) =
+  ui.toggleKey(name, other, value, cellRect(2, 1), act.call('Orbit', handler));
 
 local styleSheet = sheet('Style', [
   channel('Red', 0, 0, 0, ui.red),

@@ -71,10 +71,16 @@ local hex = (import 'roster.libsonnet').hex;
 
   // Controls
 
-  key(name, value, rect, actions, colour=$.slate, size=18)::
+  keyFace(value, rect, colour, size=18)::
     $.heading(value, rect, size, if colour == $.brass then $.night else $.cream)
-    + $.sliced('ui/key', rect, colour)
-    + $.pressable(name, actions),
+    + $.sliced('ui/key', rect, colour),
+
+  key(name, value, rect, actions, colour=$.slate, size=18)::
+    $.keyFace(value, rect, colour, size) + $.pressable(name, actions),
+
+  // One of two keys that take each other's place.
+  toggleKey(name, other, value, rect, actions, colour=$.slate, size=18)::
+    $.key(name, value, rect, $.tap + actions + act.off(name) + act.on(other), colour, size),
 
   iconKey(name, icon, value, rect, actions, colour=$.slate)::
     $.key(name, '', rect, actions, colour) {
