@@ -91,12 +91,6 @@ double MedianLaunch(const std::string& name) {
 }  // namespace
 
 std::vector<Figure> MeasureWholePrograms() {
-  // The same drawing and the same sound for the app and its floor, on any machine.
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  setenv("ALSOFT_DRIVERS", "null", 1);
-  setenv("ALSOFT_CONF", (AssetsBesideProgram() / "openal.conf").c_str(), 1);
-
   const double launchFloor = MedianLaunch("empty_window");
   const double launch = MedianLaunch("kelvado");
   const double idleFloor = Child("empty_window").PercentOfACore(Seconds(4));
