@@ -1,5 +1,3 @@
-#define AL_ALEXT_PROTOTYPES
-
 #include "belt_rig.h"
 
 #include <algorithm>
@@ -8,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <AL/alext.h>
 
 #include "app/scripts.h"
 #include "engine/layout.h"
@@ -24,11 +20,8 @@ constexpr int kRate = 48000;
 
 BeltRig::BeltRig(const Window& window)
     : window_(window),
-      device_(alcLoopbackOpenDeviceSOFT(nullptr)),
       painter_(window.Renderer(), AssetsBesideProgram(), *this),
-      mixer_(SoundDevice::Adopt(device_, {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT,
-                                          ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT}),
-             AssetsBesideProgram() / "clips", *this),
+      mixer_(SoundDevice::OpenLoopback(kRate), AssetsBesideProgram() / "clips", *this),
       engine_({AssetsBesideProgram() / "scenes", AllScripts()}, {mixer_, machine_, *this}) {
   engine_.EnterFirstScene("Belt");
 }
@@ -52,7 +45,7 @@ void BeltRig::Paint() {
 
 bool BeltRig::Listen() {
   std::array<float, kRate / 60> mix{};
-  alcRenderSamplesSOFT(device_, mix.data(), mix.size());
+  SoundDevice::Render(mix);
   return std::ranges::any_of(mix, [](float sample) { return std::abs(sample) > 1e-6f; });
 }
 

@@ -24,7 +24,6 @@ class BeltRig final : private Journal {
   void Error(std::string_view message) override;
 
   const Window& window_;
-  ALCdevice* device_;
   Painter painter_;
   Mixer mixer_;
   ThisMachine machine_;

@@ -1,3 +1,5 @@
+#define AL_ALEXT_PROTOTYPES
+
 #include "host/sound_device.h"
 
 #include <fcntl.h>
@@ -43,7 +45,18 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenDefault(const std::filesystem::pat
   // OpenAL Soft takes its buffering from a file only. One that the user has named stands.
   setenv("ALSOFT_CONF", config.c_str(), 0);
   const HushedErrors hushed;
-  return Adopt(alcOpenDevice(nullptr));
+  return Adopt(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int rate) {
+  return Adopt(alcLoopbackOpenDeviceSOFT(nullptr),
+               {ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                ALC_FLOAT_SOFT});
+}
+
+void SoundDevice::Render(std::span<float> mix) {
+  alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), mix.data(),
+                       static_cast<ALCsizei>(mix.size()));
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::Adopt(ALCdevice* device, std::vector<ALCint> attributes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <AL/alc.h>
@@ -15,10 +16,14 @@ class SoundDevice {
  public:
   /// The machine's own, buffered as `config` says. Null if there is none.
   static std::unique_ptr<SoundDevice> OpenDefault(const std::filesystem::path& config);
-  /// Takes over a device that has been opened. Null if it cannot be used.
-  static std::unique_ptr<SoundDevice> Adopt(ALCdevice* device, std::vector<ALCint> attributes = {});
+  /// One that needs no sound card: its mix, in mono, advances only as `Render` asks for it.
+  static std::unique_ptr<SoundDevice> OpenLoopback(int rate);
+
+  /// The next samples of the loopback device that is open.
+  static void Render(std::span<float> mix);
 
  private:
+  static std::unique_ptr<SoundDevice> Adopt(ALCdevice* device, std::vector<ALCint> attributes);
   static void Release(ALCcontext* context);
 
   Owned<ALCdevice, alcCloseDevice> device_;

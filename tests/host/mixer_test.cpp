@@ -1,5 +1,3 @@
-#define AL_ALEXT_PROTOTYPES
-
 #include "host/mixer.h"
 
 #include <algorithm>
@@ -8,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include <AL/alext.h>
 #include <gmock/gmock.h>
 
 #include "host/error_list.h"
@@ -53,7 +50,7 @@ class MixerTest : public testing::Test {
     std::vector<float> mix(kPerFrame * static_cast<std::size_t>(frames));
     for (std::size_t at = 0; at < mix.size(); at += kPerFrame) {
       if (updating) mixer.Update();
-      alcRenderSamplesSOFT(device, &mix[at], kPerFrame);
+      SoundDevice::Render({&mix[at], kPerFrame});
     }
     return mix;
   }
@@ -65,10 +62,7 @@ class MixerTest : public testing::Test {
 
   TempFolder folder;
   ErrorList errors;
-  ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-  Mixer mixer{SoundDevice::Adopt(device, {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT,
-                                          ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT}),
-              folder.Path(), errors};
+  Mixer mixer{SoundDevice::OpenLoopback(kRate), folder.Path(), errors};
   SceneObject group{"", nullptr, true};
   std::deque<SceneObject> objects;
 };
