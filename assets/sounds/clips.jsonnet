@@ -49,10 +49,11 @@ local belt = {
     std.repeat([music.note(0.875, 'sine', degree, '0.5') for degree in [-14, -10]], 2),
     [music.note(1.75, 'triangle', degree, '0.15') for degree in [-7, -5]],
   ]),
+  // A title is over before the left turn begins, which the hyper call takes in the left call's place.
   VicSound: shout(host, 'Victory!'),
-  GVicSound: shout(host, 'Grand victory!'),
-  GrandStrike_Sound: music.speak(host, 'Grand strike!') + effect(blast),
-  Hyper: music.roll(0.9) + music.speak(music.left, 'Hyper!') + effect([zap(4)]),
+  GVicSound: shout(host, 'Grand victory!', 0.28),
+  GrandStrike_Sound: music.speak(host, 'Grand strike!') + effect([zap(1)]),
+  Hyper: music.turn('L') + music.speak(music.left, 'Hyper!') + effect([zap(6)]),
   Fever_Draw: effect([
     [
       music.note(0.1, 'square', [0, 4, 2, 7, 4, 9][i % 6] + std.floor(i / 10), '0.3')
@@ -71,10 +72,8 @@ local buckles = {
   for item in roster.paired
   for side in sides
 } + {
-  // A finisher starts its calls together. The rolls let the title, left and right take turns.
   [side + '_' + item.kind + '_V']:
-    music.roll({ L: 1, R: 2 }[side])
-    + call(voices[side], spoken(item) + { L: ' strike!', R: ' finish!' }[side], item.kind, 5.5)
+    music.victory(side, voices[side], spoken(item) + { L: ' strike!', R: ' finish!' }[side], item.kind)
   for item in roster.fighters
   for side in sides
 } + {

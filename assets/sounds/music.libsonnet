@@ -72,6 +72,12 @@ local closingChord(seconds, wave) =
   local notes = std.join(' ', [wave + ' ' + pitch(degree) for degree in [-14, 0, 2, 4, 7]]);
   layer('ending', ['channels 5 ' + hit(seconds, notes, '0.5', 'remix -')]);
 
+// An eighth note of all that may sound together: the loops, and the calls of a finisher.
+local sharedStep = 28 / 128;
+
+// A finisher starts its calls together, so they take turns. In eighth notes:
+local turns = { L: 6, R: 14, jingle: 22, end: 38 };
+
 {
   note: note,
   rest: rest,
@@ -91,14 +97,24 @@ local closingChord(seconds, wave) =
   // The line and a closing chord.
   shout(voice, line, ring=0.6):: $.speak(voice, line) + closingChord(ring, 'sawtooth'),
 
-  // To go ahead of a call: a drum roll that lets another voice speak first.
-  roll(seconds):: layer('opening', std.repeat([drums(1 / 16).s], std.floor(seconds * 16))),
+  // Holds a line back until this side's turn in a finisher, after the title.
+  turn(side):: 'cue=' + turns[side] * sharedStep + '\n',
 
-  // Two bars of the theme over a light beat. Loops share a tempo, as several may run together.
-  loop(theme):: tune(motif(theme) { step: 28 / 128 }, 2, 'k.h.k.hh'),
+  // A soft pulse carries a victory call through the other side's turn. The two jingles then start
+  // on one beat and one set of chords: a duet, or whole alone.
+  victory(side, voice, line, theme)::
+    local music = motif(theme) { step: sharedStep, chords: [-2, -1] };
+    local pulse = note(sharedStep, 'triangle', { L: -7, R: -10 }[side], '0.5');
+    'seconds=' + (turns.end * sharedStep + 0.6) + '\n' + $.turn(side) + $.speak(voice, line)
+    + layer('bed', [rest(turns.L * sharedStep)] + std.repeat([pulse], turns.jingle - turns.L))
+    + tune(music, 2) + closingChord(0.6, music.wave),
+
+  // Two bars of the theme over a light beat.
+  loop(theme):: tune(motif(theme) { step: sharedStep }, 2, 'k.h.k.hh'),
 
   // Layers of sounds, played once or to be looped.
   effect(layers):: std.join('', [layer('ending', sounds) for sounds in layers]),
-  sweep(seconds, wave, from, to):: hit(seconds, wave + ' ' + from + '/' + to, '0.5'),
+  // Not sox's smooth sweep, "/": falling, it turns any wave but a sine into a flat line.
+  sweep(seconds, wave, from, to):: hit(seconds, wave + ' ' + from + '-' + to, '0.5'),
   click(seconds, cutoff):: hit(seconds, 'whitenoise', '0.5', 'lowpass ' + cutoff),
 }

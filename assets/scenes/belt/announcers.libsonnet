@@ -41,6 +41,7 @@ local standbyLoops =
   children:
     ui.sounds(beltCalls + victoryCalls + ['VicSound', 'GVicSound', 'GrandStrike_Sound'])
     + ui.sounds([item.kind + '_Set' for item in roster.fevers] + ['Fever_Draw'])
-    + [ui.loop(name, { volume: 0.3 }) for name in standbyLoops]
+    // Soft enough for a grand victory, which leaves them running, to be heard over two.
+    + [ui.loop(name, { volume: 0.2 }) for name in standbyLoops]
     + [{ name: 'Hum', children: [ui.loop('Kelvado_Driver_Loop', { autoplay: true, volume: 0.16 })] }],
 }
