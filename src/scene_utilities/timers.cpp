@@ -2,14 +2,22 @@
 
 namespace kelvado {
 
-SwitchOnTimer::SwitchOnTimer(const char* method, std::initializer_list<TimedHandler> handlers) {
-  DelayedMethod(method, &SwitchOnTimer::Show);
+SwitchOnTimer::SwitchOnTimer(std::initializer_list<TimedHandler> handlers) {
+  DelayedMethod("ShowDummy", &SwitchOnTimer::ShowDummy);
   for (const TimedHandler& handler : handlers) {
-    Handler(handler.name, [this, method, delay = handler.seconds] { CallAfter(delay, method); });
+    Handler(handler.name, [this, delay = handler.seconds] { CallAfter(delay, "ShowDummy"); });
   }
 }
 
-void SwitchOnTimer::Show() { OwnObject().SwitchOn(); }
+void SwitchOnTimer::ShowDummy() { OwnObject().SwitchOn(); }
+
+Createfang::Createfang() {
+  Handler("Cre_fang", &Createfang::Cre_fang);
+  DelayedMethod("ShowBotton", &Createfang::ShowBotton);
+}
+
+void Createfang::Cre_fang() { CallAfter(2.0f, "ShowBotton"); }
+void Createfang::ShowBotton() { OwnObject().SwitchOn(); }
 
 SwitchOffTimer::SwitchOffTimer(std::initializer_list<TimedHandler> handlers) {
   Handler("ActivateMe", &SwitchOffTimer::ActivateMe);

@@ -14,13 +14,13 @@ struct TimedHandler {
   float seconds;
 };
 
-/// Each handler switches the own object on after its delay, by a delayed call of `method`.
+/// Each handler switches the own object on after its delay.
 class SwitchOnTimer : public Script {
  protected:
-  SwitchOnTimer(const char* method, std::initializer_list<TimedHandler> handlers);
+  SwitchOnTimer(std::initializer_list<TimedHandler> handlers);
 
  private:
-  void Show();
+  void ShowDummy();
 };
 
 /// Each handler switches the own object off after its delay; `ActivateMe` switches it on at once.
@@ -35,30 +35,37 @@ class SwitchOffTimer : public Script {
 
 struct CreateObj final : SwitchOnTimer {
   CreateObj()
-      : SwitchOnTimer("ShowDummy", {{"Cre_obj_0_01", 0.01f},
-                                    {"Cre_obj_0_025", 0.025f},
-                                    {"Cre_obj_0_5", 0.5f},
-                                    {"Cre_obj", 3.0f},
-                                    {"Cre_obj_3", 3.0f},
-                                    {"Cre_ArdelineLever", 0.16f},
-                                    {"Cre_obj7", 7.0f}}) {}
+      : SwitchOnTimer({{"Cre_obj_0_01", 0.01f},
+                       {"Cre_obj_0_025", 0.025f},
+                       {"Cre_obj_0_5", 0.5f},
+                       {"Cre_obj", 3.0f},
+                       {"Cre_obj_3", 3.0f},
+                       {"Cre_ArdelineLever", 0.16f},
+                       {"Cre_obj7", 7.0f}}) {}
 };
 
 // Meant: in these three the class, not the handler's name, gives the delay.
 struct CreateObj_01S final : SwitchOnTimer {
-  CreateObj_01S() : SwitchOnTimer("ShowDummy", {{"Cre_obj1S", 0.1f}}) {}
+  CreateObj_01S() : SwitchOnTimer({{"Cre_obj1S", 0.1f}}) {}
 };
 
 struct CreateObj_025S final : SwitchOnTimer {
-  CreateObj_025S() : SwitchOnTimer("ShowDummy", {{"Cre_obj1S", 0.25f}}) {}
+  CreateObj_025S() : SwitchOnTimer({{"Cre_obj1S", 0.25f}}) {}
 };
 
 struct CreateObj_1S final : SwitchOnTimer {
-  CreateObj_1S() : SwitchOnTimer("ShowDummy", {{"Cre_obj1S", 1.0f}}) {}
+  CreateObj_1S() : SwitchOnTimer({{"Cre_obj1S", 1.0f}}) {}
 };
 
-struct Createfang final : SwitchOnTimer {
-  Createfang() : SwitchOnTimer("ShowBotton", {{"Cre_fang", 2.0f}}) {}
+/// Switches the own object on 2 seconds after a press.
+class Createfang final : public Script {
+ public:
+  Createfang();
+
+  void Cre_fang();
+
+ private:
+  void ShowBotton();
 };
 
 struct DestroyObj final : SwitchOffTimer {
