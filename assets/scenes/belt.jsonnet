@@ -3,6 +3,7 @@
 local announcers = import 'belt/announcers.libsonnet';
 local drawer = import 'belt/drawer.libsonnet';
 local gadgets = import 'belt/gadgets.libsonnet';
+local hum = import 'belt/hum.libsonnet';
 local sheets = import 'belt/sheets.libsonnet';
 local slot = import 'belt/slot.libsonnet';
 local act = import 'lib/actions.libsonnet';
@@ -37,14 +38,22 @@ local finish(handler) = announce(handler) + act.off('VictorySystem');
 
 local soloLever = ui.lever(
   'Solo_Lever',
-  'Solo call',
+  '',
   [214, 302, 152, 112],
   ui.orange,
   announce('DriverSoundController.KelvadoSoundController') + act.play('Solo_Fanfare'),
 ) {
-  // The lamp and the fanfare of a buckle that has the belt to itself.
+  // A pull on a full belt switches the group off, which mutes its calls and uncovers the reason.
+  local label = [8, 80, 136, 26],
   children+: [
-    ui.lamp(132, 20, ui.orange, { name: 'One_Side_On_Library', children+: [ui.sound('Solo_Fanfare')] }),
+    ui.heading('Solo: one buckle', label, 16, ui.orange) + ui.named('Solo_Label'),
+    {
+      name: 'One_Side_On_Library',
+      children: announcers.oneSideSounds + [
+        ui.lamp(132, 20, ui.orange, {}),
+        ui.heading('Solo call', label, 18) + { image: { colour: ui.keyTop(ui.navy) } },
+      ],
+    },
   ],
 };
 
@@ -56,12 +65,21 @@ local dualLever = ui.lever(
   announce('DriverSoundController.Dual_On_Impact'),
 );
 
-// The notice always comes on; the panel hides it whenever it opens.
+// A press shows both slots' notices, but a slot keeps its own off while it is full.
+local notices = ui.hidden('Finisher_Notices') + ui.script('DestroyObj_1S') {
+  local rect = [8, 8, 136, 94],
+  children: [
+    ui.heading('Fill both slots first', rect, 18) + ui.well(rect)
+    + ui.named(side + '_Notice') + ui.script('DestroyObj')
+    for side in sides
+  ],
+};
+
 local finisherKey = ui.key(
   'Finisher_Key',
   '',
   [534, 302, 152, 112],
-  act.play('ui_latch') + ui.flare('Finisher_Notice')
+  act.play('ui_latch') + ui.flare('Finisher_Notices')
   + act.call('Announcers', 'VictoryControllerOpen.VictoryOpen'),
   ui.red,
 ) {
@@ -70,13 +88,12 @@ local finisherKey = ui.key(
     ui.lamp(26, 44, ui.brass, ui.hidden('Data_L') + ui.script('CreateObj')),
     ui.lamp(126, 44, ui.brass, ui.hidden('Data_R') + ui.script('CreateObj')),
     ui.heading('Finisher', [0, 80, 152, 26], 18),
-    ui.heading('Fill both slots first', [8, 8, 136, 94], 18) + ui.well([8, 8, 136, 94])
-    + ui.hidden('Finisher_Notice') + ui.script('DestroyObj_1S'),
+    notices,
   ],
 };
 
 local choice(name, value, x, colour, handler) =
-  ui.key(name, value, [x, 10, 220, 78], finish(handler) + act.off('Finisher_Notice'), colour, 26);
+  ui.key(name, value, [x, 10, 220, 78], finish(handler), colour, 26);
 
 local victoryPanel = ui.panel([214, 302, 472, 112]) + ui.hidden('VictorySystem') + ui.solid {
   children: [
@@ -95,20 +112,15 @@ local victoryPanel = ui.panel([214, 302, 472, 112]) + ui.hidden('VictorySystem')
   ],
 };
 
-local humKey(name, other, value, colour, switch) =
-  ui.toggleKey(name, other, value, [612, 8, 92, 48], switch('Hum'), colour, 17);
-
 local hint =
   local rect = [184, 14, 416, 36];
-  ui.label('Tap a slot, choose a buckle, then pull a lever.', rect, 17) + ui.well(rect)
+  ui.label('Tap a slot, choose a buckle, then pull Solo call.', rect, 17) + ui.well(rect)
   + ui.named('Hint') + ui.script('AwakeUI', { UI: 'Hint' })
   + { animator: { duration: 4, alpha: [1, 1, 1, 1, 1, 1, 0] } };
 
 ui.toy('Belt', sheets.wallpaperColour, [
   announcers,
   hint,
-  humKey('Hum_Off_Key', 'Hum_On_Key', 'Hum on', ui.green, act.off),
-  humKey('Hum_On_Key', 'Hum_Off_Key', 'Hum off', ui.slate, act.on) { active: false },
   belt,
   soloLever,
   dualLever,
@@ -117,4 +129,4 @@ ui.toy('Belt', sheets.wallpaperColour, [
 ] + [slot(side).card for side in sides] + [gadgets.card(side) for side in sides] + [
   gadgets.revolveKey,
   victoryPanel,
-] + sheets.objects + [drawer(side) for side in sides])
+] + hum.objects + sheets.objects + [drawer(side) for side in sides])

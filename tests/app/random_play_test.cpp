@@ -100,6 +100,7 @@ TEST(RandomPlay, NeverRaisesAnErrorNorPutsTwoItemsInOneSlot) {
         ASSERT_EQ(items, scene.Object(side + "_Buckle").IsOn() ? 1 : 0) << "frame " << frame;
         ASSERT_EQ(items, scene.Object("Data_" + side).IsOn() ? 1 : 0) << "frame " << frame;
         ASSERT_GE(items, scene.Object("Set_" + side).IsOn() ? 1 : 0) << "frame " << frame;
+        ASSERT_EQ(items, scene.Object(side + "_Notice").OwnFlag() ? 0 : 1) << "frame " << frame;
       }
     }
   }

@@ -54,7 +54,8 @@ TEST(ShippedScenes, GiveEveryScriptAJobAndEveryFieldAnObject) {
       ExpectFitForAFinger(object);
       for (const Script* script : scene.ScriptsOn(object)) {
         classes.insert(script->ClassName());
-        ExpectFieldsBound(*script);
+        // A rule borrows one handler, and binds only what that reads.
+        if (!object.Name().ends_with("_Rule")) ExpectFieldsBound(*script);
       }
     }
   }
@@ -107,6 +108,60 @@ TEST(ShippedScenes, EveryKindGoesIntoEitherSlotOfTheBeltAtItsSmallest) {
     for (const Kind kind : Through(Kind::Magnum, Kind::Beat_Fever) - Kind::Canon) {
       ExpectGoesInAndOut(stage, side, kind);
     }
+  }
+}
+
+std::string Insert(const std::string& tab, const std::string& item) {
+  const std::string side = item.substr(0, 2);
+  return "tap " + side + "Empty; tap " + side + tab + "_Tab; tap " + item + "_Pick;";
+}
+
+TEST(ShippedScenes, WhatTheBeltSaysIsWhatIsHeard) {
+  const std::string hum = "Kelvado_Driver_Loop";
+  const std::string pair = Insert("Main", "L_Hammer") + Insert("Main", "R_Fire");
+  const std::string twins = Insert("Main", "L_Claw") + Insert("Main", "R_Claw");
+  const std::string laser = Insert("Specials", "L_Laser") + Insert("Specials", "R_RarudAD2");
+  const std::string boosted = laser + "tap R_RarudAD2_Boost_Time_Key; stop Boost_Time;";
+  const std::string set = "tap L_Laser_Face; stop Laser_After_Set; wait 1;";
+  const std::string recipe = boosted + set + "tap Dual_Lever; wait 2;";
+  const struct {
+    std::string steps, sounding, place, text;
+  } cases[]{
+      {pair + "tap Solo_Lever; wait 9", hum, "Solo_Label", "Solo: one buckle"},
+      {pair + "tap Solo_Lever; wait 9; tap L_Hammer_Eject; tap Solo_Lever; wait 9",
+       "Fire_On " + hum + " Ready_Fight Solo_Fanfare", "Solo_Label", "Solo call"},
+      {Insert("Specials", "L_RarudAD_III") + Insert("Specials", "R_RarudAD_IX") +
+           "tap L_RarudAD_III_Face; tap Solo_Lever; wait 1",
+       hum + " RarudAD_IX_On", "L_Advice", "Tap it to recharge"},
+
+      {Insert("Main", "L_Hammer") + "tap Finisher_Key", hum, "Finisher_Key", "Fill both"},
+      {pair + "tap Finisher_Key; wait 0.7; tap Victory_Key; wait 1; tap Finisher_Key; wait 0.5",
+       hum + " L_Hammer_V R_Fire_V VicSound", "Finisher_Key", "^$"},
+
+      {laser, hum, "L_Laser_Finisher_Button", "first,.then set"},
+      {laser + set, "Laser_RarudAD2_Set_Loop", "L_Laser_Finisher_Button", "Eject the laser"},
+      {laser + set + "tap L_Laser_Swap; tap L_Laser_Pick; tap R_RarudAD2_Boost_Time_Key",
+       "Boost_Time " + hum, "L_Laser_Finisher_Button", "Laser finish"},
+      {boosted + "tap R_RarudAD2_Hiden_Button;" + set,
+       "Laser_Finish_Mode_Loop Laser_RarudAD2_Finisher_Loop RarudAD2_Overdrive", "Hum_On_Key",
+       "Hum off"},
+
+      {recipe, "LaserAndBoost_On", "Hum_On_Key", "Hum off"},
+      {recipe + "tap Hum_On_Key; tap R_RarudAD2_Face", hum + " LaserAndBoost_On", "Hum_On_Key",
+       "Hum on"},
+      {laser + set + "tap L_Laser_Eject", hum, "Hum_On_Key", "Hum on"},
+      {"tap Hum_Off_Key;" + laser + set + "tap L_Laser_Eject", "", "Hum_On_Key", "Hum off"},
+      {Insert("Specials", "L_RarudAD2") + "tap L_RarudAD2_Face", hum, "Hum_On_Key", "Hum on"},
+
+      {twins + "tap R_Claw_Face; tap L_Claw_Eject", "Claw_S " + hum, "R_Advice", "for one buckle"},
+      {twins + "tap L_Claw_Face; tap R_Claw_Face; down L_Claw_Face; down R_Claw_Face; wait 1", hum,
+       "R_Advice", "Empty"},
+  };
+  for (const auto& each : cases) {
+    Stage stage(kFolder, "Belt");
+    stage.Run(each.steps);
+    EXPECT_EQ(stage.Sounding(), each.sounding) << each.steps;
+    EXPECT_THAT(stage.TextOver(each.place), testing::ContainsRegex(each.text)) << each.steps;
   }
 }
 

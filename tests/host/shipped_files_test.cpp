@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -11,12 +15,31 @@
 namespace kelvado {
 namespace {
 
-/// 0 for a clip that cannot be opened.
-double SecondsOf(const std::string& clip) {
+struct Clip {
+  explicit Clip(const std::string& name)
+      : file(sf_open((KELVADO_ASSETS "/clips/" + name + ".ogg").c_str(), SFM_READ, &format)) {}
+
+  /// Fewer at the clip's end.
+  std::vector<float> Read(double seconds) const {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * format.samplerate));
+    samples.resize(
+        static_cast<std::size_t>(sf_read_float(file.get(), samples.data(), std::ssize(samples))));
+    return samples;
+  }
+
   SF_INFO format{};
-  const std::string path = KELVADO_ASSETS "/clips/" + clip + ".ogg";
-  const Owned<SNDFILE, sf_close> file(sf_open(path.c_str(), SFM_READ, &format));
-  return file ? static_cast<double>(format.frames) / format.samplerate : 0;
+  Owned<SNDFILE, sf_close> file;
+};
+
+/// 0 for a clip that cannot be opened.
+double SecondsOf(const std::string& name) {
+  const Clip clip(name);
+  return clip.file ? static_cast<double>(clip.format.frames) / clip.format.samplerate : 0;
+}
+
+double Decibels(const std::vector<float>& samples) {
+  const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 1e-9);
+  return 10 * std::log10(energy / static_cast<double>(samples.size()));
 }
 
 TEST(ShippedFiles, EveryClipAndPictureThatASceneNamesIsThere) {
@@ -40,6 +63,41 @@ TEST(ShippedFiles, EveryClipAndPictureThatASceneNamesIsThere) {
   const Rasteriser rasteriser(KELVADO_ASSETS);
   for (const std::string& art : arts) {
     EXPECT_NO_THROW(rasteriser.Art({Picture::Type::Art, art, 64, 64})) << art;
+  }
+}
+
+TEST(ShippedFiles, EveryClipStartsWithoutAClickAndIsASoundThatASpeakerCanPlay) {
+  for (const auto& file : std::filesystem::directory_iterator(KELVADO_ASSETS "/clips")) {
+    const std::string name = file.path().stem();
+    EXPECT_LT(std::abs(Clip(name).Read(0.01).at(0)), 0.02) << name;
+
+    const Clip clip(name);
+    double loudest = -100;
+    double offset = 0;
+    for (std::vector<float> part; !(part = clip.Read(0.1)).empty();) {
+      loudest = std::max(loudest, Decibels(part));
+      const double sum = std::accumulate(part.begin(), part.end(), 0.0);
+      offset = std::max(offset, std::abs(sum) / (0.1 * clip.format.samplerate));
+    }
+    EXPECT_GT(loudest, -21) << name;
+    EXPECT_LT(offset, 0.03) << name;  // A flat line has a level too, but makes no sound.
+  }
+}
+
+TEST(ShippedFiles, TheCallsOfAFinisherTakeTurns) {
+  const auto expectSpeaksIn = [](int ownTurn, const std::string& name) {
+    const Clip clip(name);
+    for (int turn = 0; turn < 3; ++turn) {
+      const std::vector<float> part = clip.Read(turn == 0 ? 1.32 : 1.745);
+      const double level = part.empty() ? -100 : Decibels(part);
+      EXPECT_TRUE(turn == ownTurn ? level > -24 : level < -32) << name << ' ' << level;
+    }
+  };
+  for (const char* title : {"VicSound", "GVicSound", "GrandStrike_Sound"}) expectSpeaksIn(0, title);
+  expectSpeaksIn(1, "Hyper");
+  for (const Kind kind : kMainAndLegendKinds) {
+    expectSpeaksIn(1, "L_" + std::string(NameOf(kind)) + "_V");
+    expectSpeaksIn(2, "R_" + std::string(NameOf(kind)) + "_V");
   }
 }
 

@@ -24,6 +24,7 @@ class Replay final : private Machine {
 
   std::int64_t Frame() const { return frame_; }
   const Engine& RunningEngine() const { return engine_; }
+  const std::set<std::string>& Sounding() const { return trace_.Sounding(); }
 
  private:
   struct Finger {

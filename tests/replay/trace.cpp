@@ -26,6 +26,16 @@ std::string StateOf(const SceneObject& object) {
 
 }  // namespace
 
+void Trace::Play(const SoundSource& source) {
+  Print("play", source.Settings().clip);
+  if (source.IsAudible()) sounding_.insert(source.Settings().clip);
+}
+
+void Trace::Stop(const SoundSource& source) {
+  Print("stop", source.Settings().clip);
+  Cut(source);
+}
+
 void Trace::SceneEntered(std::string_view name) {
   watches_.clear();
   Print("scene", name);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,11 @@ class Trace final : public SoundOutput, public Journal {
  public:
   Trace(std::ostream& out, const std::int64_t& frame) : out_(out), frame_(frame) {}
 
-  void Play(const SoundSource& source) override { Print("play", source.Settings().clip); }
-  void Stop(const SoundSource& source) override { Print("stop", source.Settings().clip); }
+  void Play(const SoundSource& source) override;
+  void Stop(const SoundSource& source) override;
+  void Cut(const SoundSource& source) override { sounding_.erase(source.Settings().clip); }
+  /// The clips that were started audibly and have not been silenced. Here none ever plays out.
+  const std::set<std::string>& Sounding() const { return sounding_; }
 
   void SceneEntered(std::string_view name) override;
   void Log(std::string_view line) override { Print("log", line); }
@@ -41,6 +45,7 @@ class Trace final : public SoundOutput, public Journal {
   std::ostream& out_;
   const std::int64_t& frame_;
   std::vector<Watched> watches_;
+  std::set<std::string> sounding_;
 };
 
 }  // namespace kelvado

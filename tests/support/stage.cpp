@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scripts.h"
+#include "engine/layout.h"
 
 namespace kelvado {
 namespace {
@@ -67,6 +68,24 @@ std::string Stage::OnAmong(const std::string& names) const {
     if (Object(name).OwnFlag()) on.append(on.empty() ? "" : " ").append(name);
   }
   return on;
+}
+
+std::string Stage::Sounding() const {
+  std::string clips;
+  for (const std::string& clip : replay_->Sounding()) {
+    if (!clip.starts_with("ui_")) clips.append(clips.empty() ? "" : " ").append(clip);
+  }
+  return clips;
+}
+
+std::string Stage::TextOver(const std::string& name) const {
+  const Vec2 centre = CanvasRect(Object(name)).Centre();
+  std::string topmost;
+  for (const SceneObject& object : RunningEngine().RunningScene().Objects()) {
+    const auto* text = object.Find<Text>();
+    if (text && object.IsOn() && CanvasRect(object).Contains(centre)) topmost = text->value;
+  }
+  return topmost;
 }
 
 SceneObject& Stage::Object(const std::string& name) const {

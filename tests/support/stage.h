@@ -33,6 +33,10 @@ class Stage {
 
   /// Those of the named objects whose own flag is on.
   std::string OnAmong(const std::string& names) const;
+  /// The clips that were started audibly and have not been silenced, in order of name, less clicks.
+  std::string Sounding() const;
+  /// The topmost text at the centre of the named object.
+  std::string TextOver(const std::string& name) const;
   SceneObject& Object(const std::string& name) const;
   const Engine& RunningEngine() const { return replay_->RunningEngine(); }
 

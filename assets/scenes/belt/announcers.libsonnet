@@ -8,9 +8,10 @@ local sides = ['L', 'R'];
 local forSlots(items, suffix='') = [side + '_' + item.kind + suffix for side in sides for item in items];
 local namesakes = ui.namesakes;
 
+// These would talk over one another on a full belt. Dedev's call is made for one, so it is not here.
+local oneSideCalls = ['Ready_Fight'] + [item.kind + '_On' for item in roster.solo if item != roster.dedev];
 local beltCalls =
-  ['Dual_On', 'Ready_Fight', 'Dual_Ready_Fight']
-  + [item.kind + '_On' for item in roster.solo]
+  ['Dual_On', 'Dual_Ready_Fight', 'RarudAD_IX_On']
   + forSlots(roster.paired, '_On')
   + [item.call for item in roster.combos]
   + [item.kind for item in roster.supers];
@@ -20,9 +21,10 @@ local standbyLoops =
 
 {
   name: 'Announcers',
+  oneSideSounds:: ui.sounds(oneSideCalls + ['Solo_Fanfare']),
   scripts: {
     DriverSoundController: namesakes(
-      beltCalls
+      oneSideCalls + beltCalls
       + forSlots(roster.paired + [roster.wrendal, roster.laser, roster.superBuckle] + roster.fevers)
       + ['R_RarudAD_IX', 'L_Buckle', 'R_Buckle', 'One_Side_On_Library']
     ) { LaserRarudAD_Loop_Sound: 'Laser_RarudAD2_Set_Loop' },
@@ -42,6 +44,5 @@ local standbyLoops =
     ui.sounds(beltCalls + victoryCalls + ['VicSound', 'GVicSound', 'GrandStrike_Sound'])
     + ui.sounds([item.kind + '_Set' for item in roster.fevers] + ['Fever_Draw'])
     // Soft enough for a grand victory, which leaves them running, to be heard over two.
-    + [ui.loop(name, { volume: 0.2 }) for name in standbyLoops]
-    + [{ name: 'Hum', children: [ui.loop('Kelvado_Driver_Loop', { autoplay: true, volume: 0.16 })] }],
+    + [ui.loop(name, { volume: 0.2 }) for name in standbyLoops],
 }

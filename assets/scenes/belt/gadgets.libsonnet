@@ -2,11 +2,21 @@
 
 local act = import '../lib/actions.libsonnet';
 local ui = import '../lib/ui.libsonnet';
+local hum = import 'hum.libsonnet';
+local rules = import 'rules.libsonnet';
 
 local opposite(side) = if side == 'L' then 'R' else 'L';
 local revolveKey = 'Rarud_AD_IX_Revolve_On_Button';
 local loops = ['Laser_RarudAD2_Set_Loop', 'Laser_RarudAD2_Finisher_Loop', 'Laser_Finish_Mode_Loop'];
-local hush = act.each(act.stop, loops);
+local hush = act.each(act.stop, loops) + act.on('Below_Overdrive');
+
+// Winds both finisher loops up for the laser's finish to let go. Until then the set loop goes unheard.
+local overdrive =
+  hum.pause + act.off('Below_Overdrive') + act.each(act.play, ['RarudAD2_Overdrive'] + loops[1:]);
+
+// The combination set stops the hum, and on the same terms this tells the hum's key.
+local humRule(laser) =
+  rules.showIfUnsetPair(laser + '_Hum', laser + '_Laser', opposite(laser) + '_RarudAD2', hum.pausedKey);
 
 // There is one script for each way round that the laser and Virez Ivir ID can sit.
 local callPair(laserSide, handler) =
@@ -31,7 +41,7 @@ local pair(laser) =
 
 // Either of the two leaving undoes all that they did together.
 local partPair(laser) =
-  hush + act.play('Kelvado_Driver_Loop')
+  hush + hum.resume
   + act.on(opposite(laser) + '_RarudAD2_GrandVictory_Button')
   + act.off(opposite(laser) + '_RarudAD2_Hiden_Button')
   + act.off(laser + '_Laser_Finisher_Button');
@@ -39,7 +49,7 @@ local partPair(laser) =
 // The scripts ask for items that are not set yet, so they go ahead of the set marker.
 local member(name, laser, whenSet) = {
   onInsert: act.on(name + '_Card'),
-  onSet: act.call('Gadgets', 'SetController.Set_Impact') + whenSet + act.on(name + '_Set'),
+  onSet: act.call('Gadgets', 'SetController.Set_Impact') + humRule(laser).apply + whenSet + act.on(name + '_Set'),
   onEject: act.off(name + '_Card') + act.off(name + '_Set') + partPair(laser),
 };
 
@@ -77,7 +87,9 @@ local member(name, laser, whenSet) = {
     },
     children:
       [pair('L'), pair('R'), ui.hidden('Set_Rarud_AD_IX_L'), ui.hidden('Set_Rarud_AD_IX_R')]
-      + [ui.loop(name) for name in loops]
+      + [humRule('L').object, humRule('R').object]
+      + [{ name: 'Below_Overdrive', children: [ui.loop(loops[0])] }]
+      + [ui.loop(name) for name in loops[1:]]
       + ui.sounds([
         'Laser_First_Set',
         'Laser_After_Set',
@@ -95,12 +107,13 @@ local member(name, laser, whenSet) = {
   card(side)::
     local upper = [34, 6, 154, 48];
     local lower = [34, 58, 154, 48];
-    local card(name, keys) = ui.panel([0, 0, 194, 112]) + ui.hidden(name + '_Card') {
-      children: [
-        ui.lamp(18, 46, ui.teal, ui.hidden(name + '_Set')),
-        ui.label('Set', [2, 60, 32, 18], 13, ui.dim),
-      ] + keys,
+    local card(name, children) = ui.panel([0, 0, 194, 112]) + ui.hidden(name + '_Card') {
+      children: [ui.art('ui/lamp_socket', ui.square(18, 46, 32)), ui.label('Set', [2, 60, 32, 18], 13, ui.dim)] + children,
     };
+    local whileSet(name, children=[]) = ui.hidden(name + '_Set') {
+      children: [ui.lamp(18, 46, ui.teal, {})] + children,
+    };
+    local advice(value) = ui.label(value, lower, 13, ui.dim) + ui.well(lower);
     local flare = ui.flare('Core_Flash');
     local laser = side + '_Laser';
     local virez = side + '_RarudAD2';
@@ -113,7 +126,8 @@ local member(name, laser, whenSet) = {
                  upper,
                  act.play('Laser_Trigger_Set') + callPair(side, 'Laser_Trigger') + flare,
                  ui.blue),
-          ui.vacancy('Needs Boost time from Virez Ivir ID', lower),
+          advice('For a finish: Boost time\non Virez Ivir ID first,\nthen set the laser.'),
+          whileSet(laser, [advice('Too late for Boost time.\nEject the laser and\nput it in again.')]),
           ui.key(laser + '_Finisher_Button',
                  'Laser finish',
                  lower,
@@ -121,6 +135,7 @@ local member(name, laser, whenSet) = {
                  ui.red) + ui.popIn { active: false },
         ]),
         card(virez, [
+          whileSet(virez),
           ui.key(virez + '_Boost_Time_Key',
                  'Boost time',
                  upper,
@@ -131,12 +146,8 @@ local member(name, laser, whenSet) = {
                  lower,
                  hush + act.play('RarudAD2_Grand_Victory') + flare,
                  ui.brass),
-          // Winds both finisher loops up for the laser's finish to let go.
-          ui.key(virez + '_Hiden_Button',
-                 'Overdrive',
-                 lower,
-                 act.stop(loops[0]) + act.each(act.play, ['RarudAD2_Overdrive'] + loops[1:]) + flare,
-                 ui.violet) + ui.popIn { active: false },
+          ui.key(virez + '_Hiden_Button', 'Overdrive', lower, overdrive + flare, ui.violet)
+          + ui.popIn { active: false },
         ]),
       ],
     },

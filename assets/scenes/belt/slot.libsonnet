@@ -19,7 +19,7 @@ function(side)
 
   local openDrawer = act.call(own('Drawer'), 'HideAndShowUI.ShowUI');
   local filled =
-    act.off(own('Empty')) + act.call(own('Slot'), 'ShowList.Show_Impact')
+    act.off(own('Empty')) + act.off(own('Notice')) + act.call(own('Slot'), 'ShowList.Show_Impact')
     + gadgets.afterChange(side);
   local emptied =
     act.call(own('Items'), 'HideObject.Hide_Impact')
@@ -41,7 +41,7 @@ function(side)
         + ui.slideIn(if left then -110 else 110, 0) + { rect: socket, children: face(item) },
         ui.key(item.marker + '_Swap', 'Swap', [keysX, 52, 84, 56], eject + openDrawer),
         ui.key(item.marker + '_Eject', 'Eject', [keysX, 112, 84, 56], eject),
-      ],
+      ] + item.objects,
     };
 
   // Spins for the 3 seconds of a fever draw.
@@ -74,7 +74,7 @@ function(side)
     drawFever:
       act.play('Fever_Draw') + act.call(own('Items'), 'RandomSlot.SlotRandom')
       + act.call(own('Reel'), 'DestroyObj.ActivateMe') + act.call(own('Reel'), 'DestroyObj.Des_obj')
-      + act.off(own('Empty')) + act.on(own('Fever_Note'))
+      + act.off(own('Empty')) + act.on(own('Fever_Note')) + act.call(own('Notice'), 'DestroyObj.Des_obj')
       + act.each(function(name) act.call(name, 'CreateObj.Cre_obj_3'), [own('Buckle'), 'Data_' + side]),
 
     object: {
@@ -82,7 +82,7 @@ function(side)
       scripts: {
         ShowList: { List_Show: [own('Buckle'), own('Advice'), 'Data_' + side] },
         ShowAndHideBuckleList: {
-          List_Show: [own('Empty'), 'One_Side_On_Library', 'GVicObj'],
+          List_Show: [own('Empty'), own('Notice'), 'One_Side_On_Library', 'GVicObj'],
           List_Hide: [own('Buckle'), own('Advice'), own('Set_Advice'), 'Data_' + side, 'Set_' + side]
                      + std.objectFields(items.notes),
         },
@@ -120,7 +120,7 @@ function(side)
       children: [
         advice(' slot', 'Empty. Tap it to choose a buckle.'),
         advice(' slot', 'Tap the buckle to set it. Hold it to eject.') + ui.hidden(own('Advice')),
-        advice(' slot is set', 'Pull a lever to call it. The finisher needs both slots.')
+        advice(' slot is set', 'Solo call is for one buckle, Dual call and Finisher for two.')
         + ui.hidden(own('Set_Advice')),
       ] + [advice(' slot', items.notes[name]) + ui.hidden(name) for name in std.objectFields(items.notes)],
     },

@@ -75,6 +75,9 @@ local hex = (import 'roster.libsonnet').hex;
     $.heading(value, rect, size, if colour == $.brass then $.night else $.cream)
     + $.sliced('ui/key', rect, colour),
 
+  // The shade in which ui/key.svg shows a colour.
+  keyTop(colour):: [channel * 220 / 255 for channel in colour[:3]] + [1],
+
   key(name, value, rect, actions, colour=$.slate, size=18)::
     $.keyFace(value, rect, colour, size) + $.pressable(name, actions),
 
