@@ -23,9 +23,11 @@ class ReplayProgram : public testing::Test {
 
   int Run(const std::string& arguments, const std::string& steps) {
     folder.Write("steps", steps);
-    const std::string command = "cd " + folder.Path().string() +
-                                " && " KELVADO_REPLAY " --scenes . " + arguments +
-                                " <steps >out 2>err";
+    // Paths go by the environment, so that the shell takes each whole, whatever is in it.
+    setenv("FOLDER", folder.Path().c_str(), 1);
+    setenv("REPLAY", KELVADO_REPLAY, 1);
+    const std::string command = R"(cd "$FOLDER" && )" KELVADO_EMULATOR R"( "$REPLAY" --scenes . )" +
+                                arguments + " <steps >out 2>err";
     const int status = std::system(command.c_str());
     out = ReadFile(folder.Path() / "out");
     err = ReadFile(folder.Path() / "err");
