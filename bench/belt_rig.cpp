@@ -21,7 +21,8 @@ constexpr int kRate = 48000;
 BeltRig::BeltRig(const Window& window)
     : window_(window),
       painter_(window.Renderer(), AssetsBesideProgram(), *this),
-      mixer_(SoundDevice::OpenLoopback(kRate), AssetsBesideProgram() / "clips", *this),
+      mixer_([] { return SoundDevice::OpenLoopback(kRate); }, AssetsBesideProgram() / "clips",
+             *this),
       engine_({AssetsBesideProgram() / "scenes", AllScripts()}, {mixer_, machine_, *this}) {
   engine_.EnterFirstScene("Belt");
 }

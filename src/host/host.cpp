@@ -1,8 +1,11 @@
 #include "host/host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <random>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -21,8 +24,10 @@ std::filesystem::path AssetsBesideProgram() {
 
 Host::Host(HostSetup setup, std::string_view firstScene)
     : showDebugLog_(setup.showDebugLog),
+      errors_(fdopen(dup(STDERR_FILENO), "w")),
       painter_(window_.Renderer(), setup.assets, *this),
-      mixer_(SoundDevice::OpenDefault(setup.assets / "openal.conf"), setup.assets / "clips", *this),
+      mixer_([config = setup.assets / "openal.conf"] { return SoundDevice::OpenDefault(config); },
+             setup.assets / "clips", *this),
       engine_({setup.assets / "scenes", std::move(setup.scripts), std::move(setup.settings),
                std::random_device()()},
               {mixer_, machine_, *this}) {
@@ -49,6 +54,10 @@ bool Host::RunFrame() {
 void Host::Present() {
   // Sound first: the ear notices a delay sooner than the eye.
   mixer_.Update();
+  if (!window_.IsShown()) {
+    painter_.Invalidate();
+    return;
+  }
   const Viewport viewport = window_.CurrentViewport();
   painter_.Paint(Compose(engine_, viewport), viewport);
 }
@@ -57,6 +66,10 @@ void Host::Log(std::string_view line) {
   if (showDebugLog_) std::cout << line << '\n' << std::flush;
 }
 
-void Host::Error(std::string_view message) { std::cerr << "kelvado: error: " << message << '\n'; }
+void Host::Error(std::string_view message) {
+  if (!errors_) return;
+  std::fprintf(errors_.get(), "kelvado: error: %s\n", std::string(message).c_str());
+  std::fflush(errors_.get());
+}
 
 }  // namespace kelvado

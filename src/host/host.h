@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -39,6 +40,8 @@ class Host final : private Journal {
   void Error(std::string_view message) override;
 
   bool showDebugLog_;
+  /// Standard error, apart from the one that is hushed whenever a sound device is being opened.
+  Owned<std::FILE, std::fclose> errors_;
   Window window_;
   Painter painter_;
   Mixer mixer_;

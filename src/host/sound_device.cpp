@@ -44,6 +44,7 @@ class HushedErrors {
 std::unique_ptr<SoundDevice> SoundDevice::OpenDefault(const std::filesystem::path& config) {
   // OpenAL Soft takes its buffering from a file only. One that the user has named stands.
   setenv("ALSOFT_CONF", config.c_str(), 0);
+  setenv("ALSOFT_LOGLEVEL", "0", 0);  // The mixer tells of a lost device, in plainer words.
   const HushedErrors hushed;
   return Adopt(alcOpenDevice(nullptr), {});
 }
@@ -57,6 +58,12 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int rate) {
 void SoundDevice::Render(std::span<float> mix) {
   alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), mix.data(),
                        static_cast<ALCsizei>(mix.size()));
+}
+
+bool SoundDevice::IsLost() const {
+  ALCint connected = ALC_TRUE;
+  alcGetIntegerv(device_.get(), ALC_CONNECTED, 1, &connected);
+  return connected == ALC_FALSE;
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::Adopt(ALCdevice* device, std::vector<ALCint> attributes) {

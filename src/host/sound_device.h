@@ -22,6 +22,9 @@ class SoundDevice {
   /// The next samples of the loopback device that is open.
   static void Render(std::span<float> mix);
 
+  /// It was unplugged, or its sound server has gone. It never sounds again.
+  bool IsLost() const;
+
  private:
   static std::unique_ptr<SoundDevice> Adopt(ALCdevice* device, std::vector<ALCint> attributes);
   static void Release(ALCcontext* context);

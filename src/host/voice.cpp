@@ -23,7 +23,7 @@ Voice::Voice(const std::filesystem::path& file, const SoundSettings& settings)
   alGenSources(1, &source_);
   alGenBuffers(kBuffers, buffers_.data());
   alSourcef(source_, AL_GAIN, std::max(settings.volume, 0.0f));
-  // One buffer only, to keep the frame of a press short. Feed adds the others.
+  // One buffer only, so that it starts soon. The first Feed adds the others.
   Queue(buffers_[buffersInUse_++]);
 }
 
@@ -45,7 +45,7 @@ bool Voice::Feed() {
     alSourceUnqueueBuffers(source_, 1, &buffer);
     queued |= Queue(buffer);
   }
-  if (buffersInUse_ < buffers_.size()) queued |= Queue(buffers_[buffersInUse_++]);
+  while (buffersInUse_ < buffers_.size()) queued |= Queue(buffers_[buffersInUse_++]);
 
   if (state == AL_PLAYING) return true;
   if (queued) alSourcePlay(source_);  // It had run dry.

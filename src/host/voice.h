@@ -21,7 +21,7 @@ class Voice {
   ~Voice();
 
   ALuint Source() const { return source_; }
-  /// Decodes more if there is room for it. Returns false once the clip has played out.
+  /// Decodes as much as there is room for. Returns false once the clip has played out.
   bool Feed();
 
  private:

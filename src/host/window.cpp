@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -14,6 +15,8 @@ namespace {
 using Phase = PointerEvent::Phase;
 
 constexpr float kFirstScale = 1.5f;
+/// Left free around the first window, for its borders and title bar.
+constexpr Vec2 kRoomForFrame{16, 80};
 constexpr std::int64_t kMousePointer = std::numeric_limits<std::int64_t>::min();
 
 bool HasGpu() {
@@ -26,6 +29,20 @@ bool HasGpu() {
 /// With no display SDL falls back on drivers that draw into nothing.
 bool IsInvisible(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+/// In the middle of what the display's panels leave free, and no larger than fits there.
+SDL_Window* OpenWindow() {
+  SDL_Rect usable{0, 0, 1920, 1080};  // Stands if the display will not tell.
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const Vec2 room =
+      Vec2{static_cast<float>(usable.w), static_cast<float>(usable.h)} - kRoomForFrame;
+  const Vec2 size = kCanvas.Size() * std::min(kFirstScale, Viewport::Fit(room).pixelsPerUnit);
+  const auto width = static_cast<int>(std::lround(size.x));
+  const auto height = static_cast<int>(std::lround(size.y));
+  return SDL_CreateWindow("Kelvado", usable.x + (usable.w - width) / 2,
+                          usable.y + (usable.h - height) / 2, width, height,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace
@@ -46,10 +63,7 @@ Window::Video::Video() {
 }
 
 Window::Window()
-    : window_(SDL_CreateWindow("Kelvado", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(kCanvas.width * kFirstScale),
-                               static_cast<int>(kCanvas.height * kFirstScale),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
+    : window_(OpenWindow()),
       renderer_(
           window_ ? SDL_CreateRenderer(window_.get(), -1, HasGpu() ? SDL_RENDERER_PRESENTVSYNC : 0)
                   : nullptr) {
@@ -60,6 +74,10 @@ WindowNews Window::Poll() const {
   WindowNews news;
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, news);
   return news;
+}
+
+bool Window::IsShown() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void Window::Translate(const SDL_Event& event, WindowNews& news) const {

@@ -23,6 +23,8 @@ class Window {
   Window();
 
   WindowNews Poll() const;
+  /// Neither minimised nor hidden.
+  bool IsShown() const;
   Viewport CurrentViewport() const { return Viewport::Fit(PixelSize()); }
   SDL_Renderer* Renderer() const { return renderer_.get(); }
 

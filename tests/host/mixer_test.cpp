@@ -62,7 +62,7 @@ class MixerTest : public testing::Test {
 
   TempFolder folder;
   ErrorList errors;
-  Mixer mixer{SoundDevice::OpenLoopback(kRate), folder.Path(), errors};
+  Mixer mixer{[] { return SoundDevice::OpenLoopback(kRate); }, folder.Path(), errors};
   SceneObject group{"", nullptr, true};
   std::deque<SceneObject> objects;
 };
