@@ -19,9 +19,7 @@ local belt = ui.script('ScaleSliderBar', { ScaleSlider: 'Size_Slider' }) {
     ui.art('belt/strap', [-140, 40, 1080, 144]),
     gadgets.redTail,
     ui.art('belt/body', [110, 0, 580, 224]),
-    ui.art('belt/orbit', atCore(140)) + ui.named('Orbit') + ui.script('StopAnim') {
-      animator: { duration: 9, loop: true, ease: false, turn: [0, 360] },
-    },
+    ui.orbit(400, 110, 9, ui.named('Orbit') + ui.script('StopAnim')),
     ui.art('belt/lens', atCore(100)),
     gadgets.revolvingLens(atCore(100)),
     // The gates of the two title calls. A grand strike puts the upper one out until the next eject.

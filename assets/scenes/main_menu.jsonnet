@@ -85,9 +85,7 @@ local open(scene) = draw('Curtain') + act.callWith('Curtain', 'Loadscene.LoadSce
     + ui.hidden('No_Internet') + { image: { colour: roster.hex('b23a3a') } },
 
     curtain('Curtain', [
-      ui.art('belt/orbit', ui.square(450, 150, 140)) {
-        animator: { duration: 2, loop: true, ease: false, turn: [0, 360] },
-      },
+      ui.orbit(450, 150, 2),
       ui.heading('Opening the toy box', [0, 234, 900, 32], 24),
     ]) + ui.script('Loadscene'),
 

@@ -12,6 +12,13 @@ constexpr float kLargestPicture = 8192;
 constexpr float kPressedZoom = 0.95f;
 constexpr Colour kPressedShade{0.78f, 0.78f, 0.82f, 1};
 
+Rgba ToRgba(Colour colour) {
+  const auto channel = [](float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+  };
+  return {channel(colour.red), channel(colour.green), channel(colour.blue), channel(colour.alpha)};
+}
+
 }  // namespace
 
 Brush::Brush(const Viewport& viewport, std::vector<Sprite>& sprites)
@@ -53,8 +60,12 @@ void Brush::Draw(const Rect& rect, const Text& text) const {
 void Brush::Add(const Rect& rect, Picture picture, Colour colour) const {
   picture.width = Pixels(rect.width);
   picture.height = Pixels(rect.height);
-  const Colour tint = colour * tint_;
-  if (picture.width == 0 || picture.height == 0 || zoom_ <= 0 || tint.alpha <= 0) return;
+  if (picture.width == 0 || picture.height == 0 || zoom_ <= 0) return;
+  if (colour.alpha <= 0 || tint_.alpha <= 0) return;
+  // A fill has no pixels to keep a colour in.
+  const bool isFill = picture.type == Picture::Type::Fill;
+  if (!isFill) picture.colour = ToRgba(colour);
+  const Rgba tint = ToRgba(isFill ? colour * tint_ : tint_);
   const Vec2 centre = origin_ + Displacement(rect.Centre());
   sprites_->push_back({std::move(picture), centre, zoom_, turn_, tint});
 }

@@ -8,10 +8,6 @@
 namespace kelvado {
 namespace {
 
-Uint8 Channel(float value) {
-  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
 /// Whole pixels, so that a picture at rest is copied sharp.
 SDL_Rect Snapped(Vec2 centre, Vec2 size) {
   const auto pixel = [](float value) {
@@ -37,7 +33,7 @@ SDL_Rect Reach(const Sprite& sprite) {
 void DropCovered(std::vector<Sprite>& sprites, const SDL_Rect& area) {
   const auto cover = std::find_if(sprites.rbegin(), sprites.rend(), [&](const Sprite& sprite) {
     const SDL_Rect place = Snapped(sprite.centre, SizeOf(sprite));
-    return sprite.picture.type == Picture::Type::Fill && sprite.tint.alpha >= 1 &&
+    return sprite.picture.type == Picture::Type::Fill && sprite.tint.alpha == SDL_ALPHA_OPAQUE &&
            SDL_RectEquals(&place, &area);
   });
   if (cover != sprites.rend()) sprites.erase(sprites.begin(), cover.base() - 1);
@@ -50,7 +46,6 @@ Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& assets, Jo
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   keepsPicture_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 bool Painter::Paint(std::vector<Sprite> sprites, const Viewport& viewport) {
@@ -58,14 +53,14 @@ bool Painter::Paint(std::vector<Sprite> sprites, const Viewport& viewport) {
   SDL_Rect area = Snapped(viewport.origin + canvas * 0.5f, canvas);
   DropCovered(sprites, area);
   if (valid_ && sprites == shown_) return false;
-  textures_.Prepare(sprites);
+  textures_.Prepare(sprites, viewport.pixelsPerUnit);
 
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   if (valid_ && keepsPicture_) {
     const SDL_Rect changed = ChangedArea(sprites);
     if (!SDL_IntersectRect(&changed, &area, &area)) area = {};
-    SDL_RenderFillRect(renderer_, &area);
+    Fill(area, {0, 0, 0});
   } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);
   }
 
@@ -101,16 +96,20 @@ SDL_Rect Painter::ChangedArea(const std::vector<Sprite>& sprites) const {
   return area;
 }
 
+void Painter::Fill(const SDL_Rect& place, Rgba colour) {
+  // SDL would blend even an opaque colour, pixel by pixel.
+  const bool opaque = colour.alpha == SDL_ALPHA_OPAQUE;
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, colour.red, colour.green, colour.blue, colour.alpha);
+  SDL_RenderFillRect(renderer_, &place);
+}
+
 void Painter::Draw(const Sprite& sprite) {
   const SDL_Rect place = Snapped(sprite.centre, SizeOf(sprite));
-  const SDL_Color tint{Channel(sprite.tint.red), Channel(sprite.tint.green),
-                       Channel(sprite.tint.blue), Channel(sprite.tint.alpha)};
   if (sprite.picture.type == Picture::Type::Fill) {
-    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
-    SDL_RenderFillRect(renderer_, &place);
+    Fill(place, sprite.tint);
   } else if (SDL_Texture* texture = textures_.Find(sprite.picture)) {
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    Tint(texture, sprite.tint);
     SDL_RenderCopyEx(renderer_, texture, nullptr, &place, sprite.turn, nullptr, SDL_FLIP_NONE);
   }
 }

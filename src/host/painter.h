@@ -20,6 +20,7 @@ class Painter {
 
  private:
   SDL_Rect ChangedArea(const std::vector<Sprite>& sprites) const;
+  void Fill(const SDL_Rect& place, Rgba colour);
   void Draw(const Sprite& sprite);
 
   SDL_Renderer* renderer_;

@@ -104,7 +104,11 @@ TTF_Font* Rasteriser::Font(bool bold, int size) {
   Face& face = bold ? bold_ : plain_;
   if (!face.font) {
     const std::filesystem::path file = assets_ / "fonts" / (bold ? "bold.otf" : "plain.otf");
-    face.font.reset(TTF_OpenFont(file.c_str(), size));
+    std::size_t length = 0;
+    face.bytes.reset(SDL_LoadFile(file.c_str(), &length));
+    if (!face.bytes) Fail(file);
+    SDL_RWops* stream = SDL_RWFromConstMem(face.bytes.get(), static_cast<int>(length));
+    face.font.reset(TTF_OpenFontRW(stream, /*freesrc=*/1, size));
     if (!face.font) Fail(file);
   } else if (face.size != size) {
     TTF_SetFontSize(face.font.get(), size);  // This empties the glyph cache.

@@ -26,6 +26,8 @@ class Rasteriser {
 
  private:
   struct Face {
+    /// The whole file: left on disk, it would be read in many small pieces for each glyph.
+    Owned<void, SDL_free> bytes;
     Owned<TTF_Font, TTF_CloseFont> font;
     int size = 0;
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <string>
 
 #include "scene/geometry.h"
@@ -8,7 +9,18 @@
 
 namespace kelvado {
 
-/// Something to rasterise, at the exact size in pixels at which it rests on screen.
+/// A colour as the screen takes it.
+struct Rgba {
+  std::uint8_t red = 255;
+  std::uint8_t green = 255;
+  std::uint8_t blue = 255;
+  std::uint8_t alpha = 255;
+
+  auto operator<=>(const Rgba&) const = default;
+};
+
+/// Something to rasterise, at the exact size in pixels and in the colour in which it rests on
+/// screen.
 struct Picture {
   enum class Type { Fill, Art, Label };
 
@@ -21,17 +33,18 @@ struct Picture {
   int fontSize = 0;
   bool bold = false;
   Align align = Align::Centre;
+  Rgba colour{};
 
   auto operator<=>(const Picture&) const = default;
 };
 
-/// A picture placed in the window. Animations zoom and turn it without rasterising it again.
+/// A picture placed in the window. Animations zoom, turn and tint it without making it again.
 struct Sprite {
   Picture picture;
   Vec2 centre;
   float zoom = 1;
   float turn = 0;
-  Colour tint;
+  Rgba tint;
 
   bool operator==(const Sprite&) const = default;
 };

@@ -48,6 +48,21 @@ local hex = (import 'roster.libsonnet').hex;
     ],
   },
 
+  // Three lights that go round a dial once in so many seconds. Mix a name into the lights. The dial
+  // stands still, as turning so large a picture in every frame is costly without a GPU.
+  orbit(x, y, seconds, lights={}):: $.art('belt/dial', $.square(x, y, 140)) {
+    children: [
+      {
+        rect: [0, 0, 140, 140],
+        animator: { duration: seconds, loop: true, ease: false, turn: [0, 360] },
+        children: [
+          $.art('belt/orbit_light', $.square(at[0], at[1], 18))
+          for at in [[70, 10], [122, 100], [18, 100]]
+        ],
+      } + lights,
+    ],
+  },
+
   // Mix-ins
 
   named(name):: { name: name },
