@@ -1,13 +1,13 @@
 # The front door. Every target first installs the packages it needs.
 
 INSTALL := tools/install-packages
-HEADLESS := SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 1600x900x24 -noreset'
 JOBS := $(shell getconf _NPROCESSORS_ONLN)
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 RECIPES = $(shell find assets -name '*sonnet')
 
 configure = cmake --preset $(1) --log-level=WARNING >/dev/null
 build = $(call configure,$(1)) && cmake --build build/$(1)
+headless = SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args='-screen 0 $(1)x24 -noreset'
 ctest = ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: all run test test-sanitize test-aarch64 lint format bench clean
@@ -23,13 +23,13 @@ run: all
 test:
 	@$(INSTALL) build test
 	$(call build,release)
-	$(HEADLESS) $(call ctest,release)
+	$(call headless,1280x720) $(call ctest,release)
 
 test-sanitize:
 	@$(INSTALL) build test
 	$(call build,sanitize)
 	LSAN_OPTIONS='suppressions="$(CURDIR)/tests/leaks.supp":print_suppressions=0' \
-	  $(HEADLESS) $(call ctest,sanitize)
+	  $(call headless,1280x720) $(call ctest,sanitize)
 
 test-aarch64:
 	@$(INSTALL) build aarch64
@@ -51,7 +51,7 @@ format:
 bench:
 	@$(INSTALL) build bench
 	$(call configure,bench) && cmake --build build/release
-	$(HEADLESS) build/release/bin/bench
+	$(call headless,3840x2160) build/release/bin/bench
 
 clean:
 	rm -rf build

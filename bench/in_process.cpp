@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,12 @@
 namespace kelvado {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
 constexpr double kFrameMicroseconds = 1e6 / 60;
+/// A press is timed on so many fresh belts.
+constexpr std::size_t kBelts = 7;
 
 /// The belt with no window and no sound.
 struct BareBelt {
@@ -81,16 +87,45 @@ struct Fastest final : benchmark::BenchmarkReporter {
   std::map<std::string, double> of;
 };
 
+/// In milliseconds.
 struct PressCost {
   double work = 0;
   double withPicture = 0;
 };
 
-/// Plays a round that holds the heaviest presses, each for the first time, and finds the costliest
-/// by its median over several fresh belts. In milliseconds.
+/// Presses the controls half a second apart, and gives each press's median over the fresh belts.
+std::vector<PressCost> TimePresses(const Window& window, std::span<const char* const> controls) {
+  std::vector<std::array<double, kBelts>> work(controls.size());
+  auto withPicture = work;
+  for (std::size_t belt = 0; belt < kBelts; ++belt) {
+    BeltRig rig(window);
+    for (std::size_t press = 0; press < controls.size(); ++press) {
+      for (int frame = 0; frame < 30; ++frame) {
+        rig.RunFrame();
+        rig.Listen();
+      }
+      rig.Paint();
+      const Clock::time_point began = Clock::now();
+      rig.RunFrame(controls[press]);
+      work[press][belt] = Milliseconds(Clock::now() - began).count();
+      rig.Paint();
+      withPicture[press][belt] = Milliseconds(Clock::now() - began).count();
+    }
+  }
+
+  const auto median = [](auto& times) {
+    std::ranges::sort(times);
+    return times[kBelts / 2];
+  };
+  std::vector<PressCost> costs(controls.size());
+  for (std::size_t press = 0; press < controls.size(); ++press) {
+    costs[press] = {median(work[press]), median(withPicture[press])};
+  }
+  return costs;
+}
+
+/// Of a round that holds the heaviest presses, each for the first time.
 PressCost CostliestPress() {
-  using Clock = std::chrono::steady_clock;
-  using Milliseconds = std::chrono::duration<double, std::milli>;
   constexpr std::array kRound{"L_Empty",
                               "L_Boost_Pick",
                               "L_Boost_Face",
@@ -113,36 +148,23 @@ PressCost CostliestPress() {
                               "R_RarudAD2_Boost_Time_Key",
                               "R_RarudAD2_Hiden_Button",
                               "L_Laser_Face"};
-  constexpr std::size_t kBelts = 7;
-  std::array<std::array<double, kBelts>, kRound.size()> work{};
-  auto withPicture = work;
-
-  const Window window;
-  for (std::size_t belt = 0; belt < kBelts; ++belt) {
-    BeltRig rig(window);
-    for (std::size_t press = 0; press < kRound.size(); ++press) {
-      for (int frame = 0; frame < 30; ++frame) {
-        rig.RunFrame();
-        rig.Listen();
-      }
-      rig.Paint();
-      const Clock::time_point began = Clock::now();
-      rig.RunFrame(kRound[press]);
-      work[press][belt] = Milliseconds(Clock::now() - began).count();
-      rig.Paint();
-      withPicture[press][belt] = Milliseconds(Clock::now() - began).count();
-    }
+  PressCost highest;
+  for (const PressCost& cost : TimePresses(Window(), kRound)) {
+    highest.work = std::max(highest.work, cost.work);
+    highest.withPicture = std::max(highest.withPicture, cost.withPicture);
   }
+  return highest;
+}
 
-  const auto highestMedian = [](auto& presses) {
-    double highest = 0;
-    for (auto& times : presses) {
-      std::ranges::sort(times);
-      highest = std::max(highest, times[kBelts / 2]);
-    }
-    return highest;
-  };
-  return {highestMedian(work), highestMedian(withPicture)};
+/// With its new picture, after a look at every page.
+double ClosingADrawer(int width, int height) {
+  const Window window;
+  SDL_SetWindowSize(SDL_RenderGetWindow(window.Renderer()), width, height);
+  SDL_SetWindowPosition(SDL_RenderGetWindow(window.Renderer()), 0, 0);
+  window.Poll();
+  constexpr std::array kRound{"L_Empty", "L_Legends_Tab", "L_Specials_Tab", "L_Main_Tab",
+                              "L_Magnum_Pick"};
+  return TimePresses(window, kRound).back().withPicture;
 }
 
 }  // namespace
@@ -162,6 +184,8 @@ std::vector<Figure> MeasureInProcess() {
   benchmark::RunSpecifiedBenchmarks(&fastest);
   const auto& time = fastest.of;
   const PressCost press = CostliestPress();
+  const double closing = ClosingADrawer(1350, 630);
+  const double closingLarge = ClosingADrawer(3840, 1792);
   constexpr double kFrame = kFrameMicroseconds / 1000;
 
   return {
@@ -174,6 +198,8 @@ std::vector<Figure> MeasureInProcess() {
        "half or less", press.work <= kFrame / 2},
       {"The costliest press with its new picture, drawn in software", "ms", press.withPicture,
        "a 60 Hz frame", kFrame, "half or less", press.withPicture <= kFrame / 2},
+      {"Closing a drawer at 3840 × 1792, drawn in software", "ms", closingLarge,
+       "the same at the first size", closing, "8× or less", closingLarge <= 8 * closing},
       {"Loading and binding the belt", "ms", time.at("load") / 1000, "parsing its JSON",
        time.at("parse") / 1000, "3× or less", time.at("load") <= 3 * time.at("parse")},
   };

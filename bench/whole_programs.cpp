@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/scripts.h"
 #include "figure.h"
 #include "host/host.h"
 
@@ -88,6 +89,19 @@ double MedianLaunch(const std::string& name) {
   return launches[launches.size() / 2];
 }
 
+/// The app itself, run in this program so that it can open on the belt.
+double IdleBeltPercentOfACore() {
+  Host host({AssetsBesideProgram(), AllScripts()}, "Belt");
+  const auto run = [&host](Seconds time) {
+    for (const auto end = Clock::now() + time; Clock::now() < end;) host.RunFrame();
+  };
+  constexpr Seconds kSpan{5};
+  run(kSpan);  // For the hint to go.
+  const std::clock_t before = std::clock();
+  run(kSpan);
+  return 100 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / kSpan.count();
+}
+
 }  // namespace
 
 std::vector<Figure> MeasureWholePrograms() {
@@ -95,6 +109,7 @@ std::vector<Figure> MeasureWholePrograms() {
   const double launch = MedianLaunch("kelvado");
   const double idleFloor = Child("empty_window").PercentOfACore(Seconds(4));
   const double idle = Child("kelvado").PercentOfACore(Seconds(4));
+  const double idleBelt = IdleBeltPercentOfACore();
   const double memoryFloor = Child("empty_window").PeakMegabytes();
   const double memory = Child("every_clip").PeakMegabytes();
   return {
@@ -102,6 +117,8 @@ std::vector<Figure> MeasureWholePrograms() {
        "2× or less", launch <= 2 * launchFloor},
       {"Processor use on a still screen", "%", idle, "that window at 60 Hz", idleFloor,
        "within 2 points", idle <= idleFloor + 2},
+      {"Processor use on the idle belt, drawn in software", "%", idleBelt, "that window at 60 Hz",
+       idleFloor, "6 % or less", idleBelt <= 6},
       {"Peak memory after every clip of the belt", "MB", memory, "that window", memoryFloor,
        "64 MB more, or less", memory <= memoryFloor + 64},
   };
