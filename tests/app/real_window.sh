@@ -25,8 +25,8 @@ eventually() {
   fail "$what"
 }
 
-# The window is 1.5 pixels to the unit.
-click() { xdotool mousemove --window "$window" $(($1 * 3 / 2)) $(($2 * 3 / 2)) click 1; }
+# In the canvas's units.
+click() { xdotool mousemove --window "$window" $(($1 * WIDTH / 900)) $(($2 * WIDTH / 900)) click 1; }
 picture() { xwd -silent -id "$window" | cksum; }
 shows() { [ "$(picture)" = "$1" ]; }
 differs() { ! shows "$1"; }
@@ -49,13 +49,21 @@ grep -q "no display" errors || fail "it did not say that there is no display"
 
 printf '[general]\nchannels = stereo\nsample-type = float32\n[wave]\nfile = %s\n' \
   "$work/mix.wav" >alsoft.conf
+trap '' XFSZ # Too large a file is then a failed write, and not the program's end.
 XDG_CONFIG_HOME=$work ALSOFT_DRIVERS=wave \
   "$kelvado" --debug-log --banner-ad-unit ' ' >log 2>errors &
 app=$!
 eventually "the menu never ran" test -s log
 window=$(xdotool search --name '^Kelvado$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] || fail "the window does not fit the screen"
 eventually "the menu is not silent" silent
 menu=$(picture)
+
+xrefresh -solid red
+eventually "the picture was not repainted after being covered" shows "$menu"
+xdotool windowunmap --sync "$window" windowmap --sync "$window" windowfocus "$window"
+eventually "the picture was not repainted after being hidden" shows "$menu"
 
 click 120 240
 eventually "the belt's idle loop never started" sounding
@@ -73,6 +81,15 @@ click 258 178 # Set it.
 eventually "the standby loop never started" sounding
 sleep 4
 eventually "the standby loop did not loop" sounding
+
+# A write that fails loses the device. The one opened in its place begins a new file.
+size=$(wc -c <mix.wav)
+rm mix.wav
+prlimit --pid "$app" --fsize="$size":
+eventually "the lost sound device was not opened again" test -s mix.wav
+prlimit --pid "$app" --fsize=unlimited:
+eventually "the standby loop did not come back" sounding
+
 click 108 208 # Eject it.
 eventually "the standby loop did not stop" silent
 
@@ -81,4 +98,5 @@ eventually "the back key did not bring the menu back" shows "$menu"
 xdotool key Escape
 wait "$app" || fail "it did not quit cleanly"
 app=
-[ ! -s errors ] || fail "it complained"
+grep -q "sound device is lost" errors || fail "it did not say that the sound device was lost"
+[ "$(wc -l <errors)" -eq 1 ] || fail "it complained of more"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -78,6 +79,13 @@ TEST_F(MixerTest, PlayingAgainStartsTheClipOver) {
   EXPECT_FALSE(IsSounding());
 }
 
+TEST_F(MixerTest, ASourceIsAsLoudAsItsVolume) {
+  Source({"tone"}).Play();
+  const float full = Peak(Listen(30));
+  Source({.clip = "tone", .volume = 0.25f}).Play();
+  EXPECT_NEAR(Peak(Listen(30)) / full, 0.25, 0.01);
+}
+
 TEST_F(MixerTest, ASourceSoundsOnlyWhileItsObjectIsOnAndItIsNotStopped) {
   const SoundSource& source = Source({.clip = "tone", .loop = true});
   source.Play();
@@ -99,8 +107,11 @@ TEST_F(MixerTest, ASourceSoundsOnlyWhileItsObjectIsOnAndItIsNotStopped) {
 
 TEST_F(MixerTest, ALoopHasNoSeamAndOutlastsAStall) {
   Source({.clip = "tone", .loop = true}).Play();
-  Listen(2);
-  const std::vector<float> mix = Listen(180);
+  Listen(1);
+  // The frame that starts it is slow to paint.
+  std::vector<float> mix = Listen(54, false);
+  std::ranges::copy(Listen(180), std::back_inserter(mix));
+  EXPECT_GT(Peak({mix.begin() + kRate * 8 / 10, mix.begin() + kRate * 9 / 10}), 0.4f);
   const auto jump = std::ranges::adjacent_find(
       mix, [](float before, float after) { return std::abs(after - before) > 0.02f; });
   EXPECT_EQ(jump - mix.begin(), std::ssize(mix));

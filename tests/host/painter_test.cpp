@@ -53,6 +53,48 @@ TEST(Painter, LetterboxesShowsAPressAndLeavesAStillScreenAlone) {
   EXPECT_LT(screen.ColourAt(450, 260), 0xE00000u);
 }
 
+TEST(Painter, KeepsWhatADrawerCoversInALargeWindowButNotWhatWasMadeForAnotherSize) {
+  const TempFolder assets;
+  std::filesystem::create_directory(assets.Path() / "art");
+  assets.Write("art/white.svg",
+               R"(<svg viewBox="0 0 9 4"><path d="M0 0h9v4H0z" fill="#fff"/></svg>)");
+  Stage stage(R"({"rect": [0, 0, 900, 400], "image": {"art": "white", "colour": [0, 1, 0, 1]}},
+                 {"name": "Drawer", "active": false, "rect": [0, 0, 900, 420], "image": {},
+                  "children": [{"rect": [0, 0, 9, 4], "image": {"art": "white"}}]})");
+  Screen screen(assets.Path());
+  const Viewport large = screen.viewport = Viewport::Fit({3840, 1792});
+  screen.Show(stage);
+  stage.Run("on Drawer");
+  screen.Show(stage);
+
+  // From here on, a picture that is made again is an error.
+  std::filesystem::remove(assets.Path() / "art/white.svg");
+  stage.Run("off Drawer");
+  screen.Show(stage);
+  EXPECT_EQ(screen.ColourAt(450, 260), 0x00FF00u);
+  for (const Viewport& next : {Viewport::Fit({900, 520}), large}) {
+    screen.viewport = next;
+    screen.Show(stage);
+    EXPECT_EQ(screen.ColourAt(450, 260), 0u);
+  }
+}
+
+TEST(Painter, DrawsTheAdsOverTheScene) {
+  Stage stage(R"({"rect": [0, 0, 900, 420], "image": {"colour": [1, 0, 0, 1]},
+                  "scripts": {"Ads_Banner": {}, "Ads_Interstitial": {}}})");
+  constexpr Uint32 kScene = 0xFF0000;
+  Screen screen;
+  stage.Run("wait 3.5");
+  screen.Show(stage);
+  const Uint32 paper = screen.ColourAt(10, 60);
+  EXPECT_NE(paper, kScene);
+  EXPECT_NE(screen.ColourAt(836, 94), paper) << "the close button";
+  stage.Run("back; wait 3");
+  screen.Show(stage);
+  EXPECT_EQ(screen.ColourAt(10, 60), kScene);
+  EXPECT_EQ(screen.ColourAt(295, 425), paper) << "the banner";
+}
+
 TEST(Painter, DrawingOnlyWhatChangedGivesThePictureOfDrawingItAll) {
   Stage stage(KELVADO_ASSETS "/scenes", "Belt");
   Screen piecemeal;

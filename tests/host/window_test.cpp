@@ -7,8 +7,10 @@
 namespace kelvado {
 namespace {
 
-TEST(Window, EachFingerIsOnePointerAndAHeldBackKeyCountsOnce) {
+TEST(Window, EachFingerIsOnePointerOnTheCanvasAndAHeldBackKeyCountsOnce) {
   const Window window;
+  // Half a pixel to the unit, with bars of 80 pixels above and below.
+  SDL_SetWindowSize(SDL_RenderGetWindow(window.Renderer()), 450, 370);
   window.Poll();
   const auto push = [](Uint32 type, auto fill) {
     SDL_Event event{};
