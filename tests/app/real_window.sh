@@ -88,6 +88,7 @@ rm mix.wav
 prlimit --pid "$app" --fsize="$size":
 eventually "the lost sound device was not opened again" test -s mix.wav
 prlimit --pid "$app" --fsize=unlimited:
+sleep 2 # Past the file's header, which would pass for a sound.
 eventually "the standby loop did not come back" sounding
 
 click 108 208 # Eject it.

@@ -72,7 +72,7 @@ TEST(Painter, KeepsWhatADrawerCoversInALargeWindowButNotWhatWasMadeForAnotherSiz
   stage.Run("off Drawer");
   screen.Show(stage);
   EXPECT_EQ(screen.ColourAt(450, 260), 0x00FF00u);
-  for (const Viewport& next : {Viewport::Fit({900, 520}), large}) {
+  for (const Viewport& next : {Viewport::Fit({3600, 1680}), large}) {
     screen.viewport = next;
     screen.Show(stage);
     EXPECT_EQ(screen.ColourAt(450, 260), 0u);
