@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 60};
 
+std::FILE* CopyOfStandardError() {
+  const int copy = dup(STDERR_FILENO);
+  return copy < 0 ? nullptr : fdopen(copy, "w");
+}
+
 }  // namespace
 
 std::filesystem::path AssetsBesideProgram() {
@@ -24,7 +29,7 @@ std::filesystem::path AssetsBesideProgram() {
 
 Host::Host(HostSetup setup, std::string_view firstScene)
     : showDebugLog_(setup.showDebugLog),
-      errors_(fdopen(dup(STDERR_FILENO), "w")),
+      errors_(CopyOfStandardError()),
       painter_(window_.Renderer(), setup.assets, *this),
       mixer_([config = setup.assets / "openal.conf"] { return SoundDevice::OpenDefault(config); },
              setup.assets / "clips", *this),

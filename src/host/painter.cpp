@@ -29,14 +29,17 @@ SDL_Rect Reach(const Sprite& sprite) {
   return Snapped(sprite.centre, size + Vec2{4, 4});
 }
 
-/// Drops what lies beneath an opaque fill of the whole area, such as an open drawer.
-void DropCovered(std::vector<Sprite>& sprites, const SDL_Rect& area) {
+/// Drops what lies beneath an opaque fill of the whole area, such as an open drawer. Returns
+/// whether there is such a fill.
+bool DropCovered(std::vector<Sprite>& sprites, const SDL_Rect& area) {
   const auto cover = std::find_if(sprites.rbegin(), sprites.rend(), [&](const Sprite& sprite) {
     const SDL_Rect place = Snapped(sprite.centre, SizeOf(sprite));
     return sprite.picture.type == Picture::Type::Fill && sprite.tint.alpha == SDL_ALPHA_OPAQUE &&
            SDL_RectEquals(&place, &area);
   });
-  if (cover != sprites.rend()) sprites.erase(sprites.begin(), cover.base() - 1);
+  if (cover == sprites.rend()) return false;
+  sprites.erase(sprites.begin(), cover.base() - 1);
+  return true;
 }
 
 }  // namespace
@@ -51,14 +54,14 @@ Painter::Painter(SDL_Renderer* renderer, const std::filesystem::path& assets, Jo
 bool Painter::Paint(std::vector<Sprite> sprites, const Viewport& viewport) {
   const Vec2 canvas = kCanvas.Size() * viewport.pixelsPerUnit;
   SDL_Rect area = Snapped(viewport.origin + canvas * 0.5f, canvas);
-  DropCovered(sprites, area);
+  const bool covered = DropCovered(sprites, area);
   if (valid_ && sprites == shown_) return false;
   textures_.Prepare(sprites, viewport.pixelsPerUnit);
 
   if (valid_ && keepsPicture_) {
     const SDL_Rect changed = ChangedArea(sprites);
     if (!SDL_IntersectRect(&changed, &area, &area)) area = {};
-    Fill(area, {0, 0, 0});
+    if (!covered) Fill(area, {0, 0, 0});
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);

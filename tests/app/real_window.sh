@@ -26,7 +26,9 @@ eventually() {
 }
 
 # In the canvas's units.
-click() { xdotool mousemove --window "$window" $(($1 * WIDTH / 900)) $(($2 * WIDTH / 900)) click 1; }
+click() {
+  xdotool mousemove --window "$window" $(($1 * WIDTH / 900)) $(($2 * WIDTH / 900)) click 1
+}
 picture() { xwd -silent -id "$window" | cksum; }
 shows() { [ "$(picture)" = "$1" ]; }
 differs() { ! shows "$1"; }
