@@ -121,6 +121,8 @@ local special(kind, colour, emblem, seconds, label=kind) =
     if std.member(['Magnum', 'Zombie', 'Ninja', 'Monster', 'Beat', 'Fantasy', 'Laser'], buckle.kind)
   ],
 
+  opposite(side):: if side == 'L' then 'R' else 'L',
+
   // Jet alone has a standby loop for each slot.
   standbyLoop(buckle, side):: if buckle.kind == 'Jet' then side + '_Jet_S' else buckle.kind + '_S',
 

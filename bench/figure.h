@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,12 @@ struct Figure {
   std::string target;
   bool met;
 };
+
+/// Of an odd number of samples, which it leaves sorted.
+inline double Median(std::span<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
 
 /// The figures that are timed within this program.
 std::vector<Figure> MeasureInProcess();

@@ -113,13 +113,9 @@ std::vector<PressCost> TimePresses(const Window& window, std::span<const char* c
     }
   }
 
-  const auto median = [](auto& times) {
-    std::ranges::sort(times);
-    return times[kBelts / 2];
-  };
   std::vector<PressCost> costs(controls.size());
   for (std::size_t press = 0; press < controls.size(); ++press) {
-    costs[press] = {median(work[press]), median(withPicture[press])};
+    costs[press] = {Median(work[press]), Median(withPicture[press])};
   }
   return costs;
 }

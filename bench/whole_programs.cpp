@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -85,8 +84,7 @@ class Child {
 double MedianLaunch(const std::string& name) {
   std::array<double, 15> launches{};
   for (double& launch : launches) launch = Child(name).LaunchMilliseconds();
-  std::ranges::sort(launches);
-  return launches[launches.size() / 2];
+  return Median(launches);
 }
 
 /// The app itself, run in this program so that it can open on the belt.

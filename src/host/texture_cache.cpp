@@ -81,7 +81,8 @@ void TextureCache::Rasterise(std::span<const Picture> arts, std::span<const Pict
   std::vector<std::future<Surface>> results(jobs.size());
   std::ranges::transform(jobs, results.begin(), &Job::get_future);
   // Starting the threads takes a while, which the labels need not wait for.
-  const std::jthread foreman(WorkThrough, std::span(jobs));
+  std::jthread foreman;
+  if (!jobs.empty()) foreman = std::jthread(WorkThrough, std::span(jobs));
 
   for (const Picture& label : labels) Store(label, [&] { return rasteriser_.Label(label); });
   for (std::size_t i = 0; i < arts.size(); ++i) Store(arts[i], [&] { return results[i].get(); });

@@ -24,7 +24,7 @@ class TextureCache {
   TextureCache(SDL_Renderer* renderer, const std::filesystem::path& assets, Journal& journal)
       : renderer_(renderer), rasteriser_(assets), journal_(journal) {}
 
-  /// Rasterises what these sprites need, the art on all cores. A new scale empties the cache.
+  /// Rasterises what these sprites need, the art in parallel. A new scale empties the cache.
   void Prepare(std::span<const Sprite> sprites, float pixelsPerUnit);
   /// Null for a picture that could not be made, which has been reported once.
   SDL_Texture* Find(const Picture& picture) const;

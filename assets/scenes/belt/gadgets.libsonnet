@@ -3,9 +3,10 @@
 local act = import '../lib/actions.libsonnet';
 local ui = import '../lib/ui.libsonnet';
 local hum = import 'hum.libsonnet';
+local roster = import 'roster.libsonnet';
 local rules = import 'rules.libsonnet';
 
-local opposite(side) = if side == 'L' then 'R' else 'L';
+local opposite = roster.opposite;
 local revolveKey = 'Rarud_AD_IX_Revolve_On_Button';
 local loops = ['Laser_RarudAD2_Set_Loop', 'Laser_RarudAD2_Finisher_Loop', 'Laser_Finish_Mode_Loop'];
 local hush = act.each(act.stop, loops) + act.on('Below_Overdrive');

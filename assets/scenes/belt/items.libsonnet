@@ -20,7 +20,7 @@ function(side)
   };
   // Both slots share a kind's sound, so an eject leaves it to a twin that is set.
   local sounding(item, sound) = plain(item) {
-    local twin = (if side == 'L' then 'R_' else 'L_') + item.kind,
+    local twin = roster.opposite(side) + '_' + item.kind,
     local hush = rules.swapUnless(self.marker, twin + '_Set', sound, 'ui_eject'),
     objects: [ui.hidden(self.marker + '_Set'), hush.object],
     onSet: act.play(sound) + act.on(self.marker + '_Set'),
@@ -28,8 +28,8 @@ function(side)
   };
   local fighter(item) =
     local loop = roster.standbyLoop(item, side);
-    if item.kind == 'Jet' then plain(item) { onSet: act.play(loop), onEject: act.stop(loop) }
-    else sounding(item, loop);
+    if loop == roster.standbyLoop(item, roster.opposite(side)) then sounding(item, loop)
+    else plain(item) { onSet: act.play(loop), onEject: act.stop(loop) };
 
   // For the items that the levers do not simply call out.
   local notes = {
